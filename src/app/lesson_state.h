@@ -1,0 +1,72 @@
+// The state that every handler of the lesson window shares: kind number, drawing
+// scale, the last accepted slider positions, the animation, the handle points and
+// the working copy of the lesson script. Free of Qt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zyk {
+
+struct HandlePoint
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const HandlePoint &, const HandlePoint &) = default;
+};
+
+inline constexpr int HandleCount = 61;
+
+struct LessonState
+{
+    // Configuration and scale
+    std::int32_t KindNumber = 0;
+    std::string ConfiguredKind;
+    bool Configuring = false;
+    double Scale = 0.0;
+    std::int32_t ShiftX = 0;
+
+    // Last accepted slider positions (there is no slider 5)
+    std::int32_t Pos1 = 0;
+    std::int32_t Pos2 = 0;
+    std::int32_t Pos3 = 0;
+    std::int32_t Pos4 = 0;
+    std::int32_t Pos6 = 0;
+    std::int32_t Pos7 = 0;
+    std::int32_t Pos8 = 0;
+
+    // Animation
+    bool Running = false;
+    double RollAngle = 0.0;
+    std::int32_t StepSize = 0;
+
+    // Handle points of the drawing area; x is measured from ShiftX
+    std::array<HandlePoint, HandleCount> Handles{};
+    std::int32_t LastHandle = 0;
+    std::int32_t PickedHandle = 0;
+    bool Dragging = false;
+
+    // Display flags
+    bool DotGrid = false;
+    bool PaperGrid = false;
+    bool AxesFlag = false;
+
+    // Lesson script: working copy (UTF-8 lines) and read position
+    std::vector<std::string> ScriptLines;
+    std::int32_t ScriptCursor = 0;
+};
+
+// Pixels per design unit for a drawing area of the given size: the smaller of
+// width / 400 and height / 400.
+double ScaleFor(std::int32_t width, std::int32_t height);
+
+// n design units in pixels: n x scale taken with a 64-bit significand, clamped to
+// -100000 ... 100000, rounded to the nearest integer with halves to even.
+std::int32_t ScaledUnits(std::int32_t n, double scale);
+
+// Rounding to the nearest integer with halves to the even neighbour.
+double RoundHalfEven(double x);
+
+} // namespace zyk
