@@ -1,1 +1,65 @@
-int main() { return 0; }
+// Program entry: the lesson window, or one rendered frame with --render.
+#include "app/render_command.h"
+#include "app/display_check.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char **argv)
+{
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
+}
+
+void Print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The arguments are read before any application object exists, so that a
+    // picture can be rendered and a bad option refused without a display.
+    const zyk::CommandLine command = zyk::ParseCommandLine(ArgumentsOf(argc, argv));
+    switch (command.mode) {
+    case zyk::CommandLine::Mode::Help:
+        Print(stdout, zyk::UsageText());
+        return 0;
+    case zyk::CommandLine::Mode::Invalid:
+        Print(stderr, QStringLiteral("zykloide: %1\n").arg(command.error));
+        return 2;
+    case zyk::CommandLine::Mode::Render: {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString error = zyk::RenderToFile(command.render);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("zykloide: %1\n").arg(error));
+            return 1;
+        }
+        return 0;
+    }
+    case zyk::CommandLine::Mode::Window:
+        break;
+    }
+
+    const QString missing = zyk::MissingDisplayMessage();
+    if (!missing.isEmpty()) {
+        Print(stderr, missing);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zykloide"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Epi- und Hypozykloide"));
+    return zyk::RunLessonWindow();
+}

@@ -1,0 +1,24 @@
+#include "app/display_check.h"
+
+#include <QFileInfo>
+
+namespace zyk {
+
+QString MissingDisplayMessage()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    // A platform chosen by the caller (offscreen, vnc, ...) is theirs to answer for.
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return {};
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (x11 || wayland)
+        return {};
+    return QStringLiteral(
+        "zykloide: Es ist keine grafische Oberfläche erreichbar (weder DISPLAY noch "
+        "WAYLAND_DISPLAY ist gesetzt), daher kann das Fenster nicht geöffnet werden.\n"
+        "Starten Sie zykloide in einer grafischen Sitzung, oder lassen Sie ein Bild zeichnen:\n"
+        "  zykloide --render bild.png   (weitere Optionen: zykloide --help)\n");
+}
+
+} // namespace zyk

@@ -1,0 +1,15 @@
+// Tells before Qt starts whether a window can be shown at all; without a display
+// Qt's platform plugin would abort the program with a cryptic message.
+#pragma once
+
+#include <QString>
+
+namespace zyk {
+
+// Empty when a window can be opened, else a German message saying what to do.
+QString MissingDisplayMessage();
+
+// Creates the lesson window, shows it and runs the event loop.
+int RunLessonWindow();
+
+} // namespace zyk

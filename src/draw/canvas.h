@@ -1,0 +1,81 @@
+// The drawing seam: every frame is drawn through these few operations, so the
+// same scene code paints the screen, PNG and SVG files, and the tests' recorder.
+// Coordinates are integer pixels, x to the right, y downward. Rectangles and
+// ellipses take bounding corners whose right and bottom edges are excluded; a
+// line-to paints everything but its end point.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zyk {
+
+// A colour value with red in the low byte and blue in the high byte.
+using Color = std::uint32_t;
+
+constexpr Color RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return Color(r) | (Color(g) << 8) | (Color(b) << 16);
+}
+constexpr std::uint8_t RedOf(Color c) { return std::uint8_t(c & 0xFF); }
+constexpr std::uint8_t GreenOf(Color c) { return std::uint8_t((c >> 8) & 0xFF); }
+constexpr std::uint8_t BlueOf(Color c) { return std::uint8_t((c >> 16) & 0xFF); }
+
+namespace colors {
+inline constexpr Color Black = RGB(0, 0, 0);
+inline constexpr Color White = RGB(255, 255, 255);
+inline constexpr Color Red = RGB(255, 0, 0);
+inline constexpr Color Blue = RGB(0, 0, 255);
+inline constexpr Color Navy = RGB(0, 0, 128);
+inline constexpr Color Silver = RGB(192, 192, 192);
+inline constexpr Color LightGrey = 15790320;   // (240, 240, 240): fixed circle, control column
+inline constexpr Color LightYellow = 8454143;  // (255, 255, 128): rolling circle
+inline constexpr Color PaperFine = 16777152;   // (192, 255, 255): 10-pixel paper lines
+inline constexpr Color PaperCoarse = 16777088; // (128, 255, 255): 50-pixel paper lines
+} // namespace colors
+
+enum class PenStyle
+{
+    Solid,
+    Dot,
+};
+
+struct FontSpec
+{
+    std::string Name;
+    int PointSize = 10;
+    Color Colour = colors::Black;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+struct Point
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
+class Canvas
+{
+public:
+    virtual ~Canvas() = default;
+
+    virtual void SetPenColor(Color c) = 0;
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetPenStyle(PenStyle style) = 0;
+    virtual void SetBrushColor(Color c) = 0;
+    virtual void SetFont(const FontSpec &font) = 0;
+
+    // Filled with the brush and outlined with the pen; right and bottom excluded.
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Closed from the last vertex back to the first; filled and outlined.
+    virtual void Polygon(std::span<const Point> vertices) = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+};
+
+} // namespace zyk

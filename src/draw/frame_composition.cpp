@@ -1,0 +1,104 @@
+#include "draw/frame_composition.h"
+
+#include "draw/rolling_circle_scene.h"
+
+namespace zyk {
+
+void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2)
+{
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+void DrawShiftedLine(const FrameContext &frame, int x1, int y1, int x2, int y2)
+{
+    DrawLine(frame.canvas, x1 + frame.ShiftX, y1, x2 + frame.ShiftX, y2);
+}
+
+namespace {
+
+// Each grid loop draws its first line unconditionally and tests the next line's
+// position afterwards, so even a tiny area gets one line at the first spacing.
+void VerticalLines(const FrameContext &frame, int spacing)
+{
+    int k = 1;
+    do {
+        DrawLine(frame.canvas, spacing * k, 1, spacing * k, frame.PaintHeight);
+        ++k;
+    } while (spacing * k <= frame.PaintWidth);
+}
+
+void HorizontalLines(const FrameContext &frame, int spacing)
+{
+    int k = 1;
+    do {
+        DrawLine(frame.canvas, 1, spacing * k, frame.PaintWidth, spacing * k);
+        ++k;
+    } while (spacing * k <= frame.PaintHeight);
+}
+
+} // namespace
+
+void DrawDotGrid(const FrameContext &frame)
+{
+    frame.canvas.SetPenColor(colors::Silver);
+    frame.canvas.SetPenStyle(PenStyle::Dot);
+    VerticalLines(frame, 50);
+    HorizontalLines(frame, 50);
+    frame.canvas.SetPenStyle(PenStyle::Solid);
+    frame.canvas.SetPenColor(colors::Black);
+}
+
+void DrawPaperGrid(const FrameContext &frame)
+{
+    Canvas &c = frame.canvas;
+    c.SetPenColor(colors::PaperFine);
+    VerticalLines(frame, 10);
+    c.SetPenColor(colors::PaperCoarse);
+    VerticalLines(frame, 50);
+    c.SetPenColor(colors::PaperFine);
+    HorizontalLines(frame, 10);
+    c.SetPenColor(colors::PaperCoarse);
+    HorizontalLines(frame, 50);
+    c.SetPenColor(colors::Black);
+}
+
+void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
+                  const SceneSwitches &switches)
+{
+    canvas.SetBrushColor(colors::White);
+    canvas.SetPenColor(colors::Black);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(PenStyle::Solid);
+    // One pixel beyond every edge: the white fill covers the whole bitmap and
+    // the black outline falls outside it.
+    canvas.Rectangle(-1, -1, size.PanelWidth + 1, size.PanelHeight + 1);
+    canvas.SetFont(FontSpec{"Verdana", 10, colors::Black, false, false});
+
+    const std::int32_t base = ScaledUnits(200, state.Scale);
+    // Whole steps of 50 pixels towards the middle of a wide panel; C++ division
+    // truncates toward zero, as the rule wants.
+    state.ShiftX = ((size.PanelWidth / 2) - base) / 50 * 50;
+
+    const FrameContext frame{canvas,
+                             size.PanelWidth,
+                             size.PanelHeight,
+                             size.PaintWidth,
+                             size.PaintHeight,
+                             base,
+                             base + state.ShiftX,
+                             state.ShiftX,
+                             switches.PureCurve,
+                             switches.GearForm,
+                             switches.HypoSelected,
+                             switches.BothSelected};
+
+    if (state.DotGrid)
+        DrawDotGrid(frame);
+    if (state.PaperGrid)
+        DrawPaperGrid(frame);
+
+    RollingCircleScene(frame, state);
+}
+
+} // namespace zyk

@@ -1,0 +1,70 @@
+// Composition of one whole frame onto a canvas: white clear, the starting pen,
+// brush and font, the placement values Base, ShiftX and CenterX, the optional
+// grids and then the rolling-circle scene. The window, the command line and the
+// tests all draw through Darstellungx.
+#pragma once
+
+#include "app/lesson_state.h"
+#include "draw/canvas.h"
+
+#include <cstdint>
+
+namespace zyk {
+
+// The check states that enter a frame: "reine Kurve", "Zahnrad",
+// "Hypozykloide" and "beide Kurven".
+struct SceneSwitches
+{
+    bool PureCurve = false;
+    bool GearForm = false;
+    bool HypoSelected = false;
+    bool BothSelected = false;
+};
+
+// Sizes of the drawing panel and of the paint box inside it. The paint box fills
+// the panel, so the two agree in practice; clearing and ShiftX use the panel,
+// the grids use the paint box.
+struct FrameSize
+{
+    std::int32_t PanelWidth = 0;
+    std::int32_t PanelHeight = 0;
+    std::int32_t PaintWidth = 0;
+    std::int32_t PaintHeight = 0;
+
+    static FrameSize Uniform(std::int32_t width, std::int32_t height)
+    {
+        return {width, height, width, height};
+    }
+};
+
+// What one frame hands to the grids, the scene and the gear outline.
+struct FrameContext
+{
+    Canvas &canvas;
+    std::int32_t PanelWidth;
+    std::int32_t PanelHeight;
+    std::int32_t PaintWidth;
+    std::int32_t PaintHeight;
+    std::int32_t Base;    // ScaledUnits(200)
+    std::int32_t CenterX; // Base + ShiftX: x of the fixed circle's centre
+    std::int32_t ShiftX;
+    bool PureCurve;
+    bool GearForm;
+    bool HypoSelected;
+    bool BothSelected;
+};
+
+// Draws one frame. Writes state.ShiftX; reads Scale, Pos1 ... Pos3, RollAngle
+// and the grid flags.
+void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
+                  const SceneSwitches &switches);
+
+// Move-to and line-to; the end point itself is not painted.
+void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2);
+// The same with ShiftX added to both x.
+void DrawShiftedLine(const FrameContext &frame, int x1, int y1, int x2, int y2);
+
+void DrawDotGrid(const FrameContext &frame);
+void DrawPaperGrid(const FrameContext &frame);
+
+} // namespace zyk
