@@ -1,0 +1,100 @@
+// AlignedPanel: a plain coloured panel that arranges its aligned children the
+// way a classic Windows form does: top ones stacked from the top, bottom ones
+// from the bottom, then left and right ones in the height that remains, and a
+// client child filling the rest.
+//
+// Which children take part: every direct child that is an AlignedPanel, by its
+// panelAlign property; every other direct child widget by a dynamic property
+// "panelAlign" holding an Align value (or its name, "AlignTop" ...), or failing
+// that a dynamic property "align" holding "top", "bottom", "left", "right" or
+// "client". All other children are AlignNone and keep the geometry they are
+// given (anchored left and top).
+//
+// Order: top children are ordered by y, bottom ones by their bottom edge (the
+// lowest goes to the bottom), left ones by x, right ones by their right edge;
+// equal places keep the order of the previous layout, at first the creation
+// order. A hidden child takes no room but keeps its slot: the layout moves it
+// to the place it would have, so showing it again puts it back between the same
+// neighbours.
+//
+// The layout runs at once, never deferred: on a resize of the panel, when an
+// aligned child is shown or hidden, resized (SetHeight, SetWidth, or a resize of
+// a visible child), moved while visible, or changes its alignment, and on
+// Realign().
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace zyk {
+
+class AlignedPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Align panelAlign READ PanelAlign WRITE setPanelAlign)
+    Q_PROPERTY(QColor panelColor READ PanelColor WRITE setPanelColor)
+    Q_PROPERTY(QString caption READ Caption WRITE setCaption)
+
+public:
+    enum Align
+    {
+        AlignNone,
+        AlignTop,
+        AlignBottom,
+        AlignLeft,
+        AlignRight,
+        AlignClient
+    };
+    Q_ENUM(Align)
+
+    explicit AlignedPanel(QWidget *parent = nullptr);
+
+    Align PanelAlign() const { return align_; }
+    void setPanelAlign(Align align);
+
+    QColor PanelColor() const { return palette().color(QPalette::Window); }
+    void setPanelColor(const QColor &color);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+
+    // Change one side of the size and let the parent panel arrange again.
+    void SetHeight(int height);
+    void SetWidth(int width);
+
+    // Arrange the aligned children now.
+    void Realign();
+
+Q_SIGNALS:
+    // The panel's size changed.
+    void Resized();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    static Align AlignOf(const QWidget *child);
+    void Arrange();
+    void RealignParent();
+    // Raises Resized (after arranging the children) when the size differs from
+    // the one last reported; hidden panels are sized without resize events, so
+    // the parent panel and SetHeight/SetWidth call this directly.
+    void NoteSize();
+
+    Align align_ = AlignNone;
+    QString caption_;
+    // Child widgets in the order of the last layout (at first the order in
+    // which they were added); ties in position keep this order.
+    QList<QPointer<QWidget>> order_;
+    bool aligning_ = false;
+    bool realignPending_ = false;
+    QSize notifiedSize_;
+};
+
+} // namespace zyk
