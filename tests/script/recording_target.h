@@ -21,10 +21,10 @@ inline const char *NameOf(Slider s)
 
 inline const char *NameOf(Caption c)
 {
-    static const char *const names[] = {"L2",  "L7",  "L3",  "L8",  "L9",  "L10", "L11", "L12",
-                                        "L14", "L15", "L17", "L18", "tb8x", "tb8y", "L4", "L5",
-                                        "L19", "L13", "CB1", "CB2", "CB3", "CB4", "CB5", "CB6",
-                                        "r1",  "R2",  "R3",  "R4",  "R5",  "R6"};
+    static const char *const names[] = {"L2",  "L7",  "L3",  "L8",  "L9",   "L10",  "L11", "L12",
+                                        "L14", "L15", "L17", "L18", "tb8x", "tb8y", "L4",  "L5",
+                                        "L19", "L13", "CB1", "CB2", "CB3",  "CB4",  "CB5", "CB6",
+                                        "r1",  "R2",  "R3",  "R4",  "R5",   "R6"};
     return names[static_cast<int>(c)];
 }
 

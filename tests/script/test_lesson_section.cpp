@@ -88,8 +88,7 @@ void LessonSectionTest::embeddedScript()
     const Expected sliders[] = {
         {Slider::TB1, 20, 300, 10, 150, Caption::L2, "Innenkreis", Caption::L7, "150", state.Pos1},
         {Slider::TB2, 2, 200, 10, 50, Caption::L3, "Außenkreis", Caption::L8, "50", state.Pos2},
-        {Slider::TB3, -100, 100, 10, 0, Caption::L9, "Verschiebung", Caption::L10, "0",
-         state.Pos3},
+        {Slider::TB3, -100, 100, 10, 0, Caption::L9, "Verschiebung", Caption::L10, "0", state.Pos3},
         {Slider::TB4, 1, 16, 1, 4, Caption::L11, "Kurvenlänge", Caption::L12, "4", state.Pos4},
     };
     for (const Expected &e : sliders) {
@@ -162,18 +161,24 @@ void LessonSectionTest::panelMask_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("embedded") << "111001011111" << "P23 P24 P21 P20 P28 P13 P19";
-    QTest::newRow("13 ones") << "1111111111111" << "P23 P24 P21 P20 P28 P29 P27 P25 P13 P15 P19";
+    QTest::newRow("embedded") << "111001011111"
+                              << "P23 P24 P21 P20 P28 P13 P19";
+    QTest::newRow("13 ones") << "1111111111111"
+                             << "P23 P24 P21 P20 P28 P29 P27 P25 P13 P15 P19";
     QTest::newRow("12 ones hide P15") << "111111111111"
                                       << "P23 P24 P21 P20 P28 P29 P27 P25 P13 P19";
     QTest::newRow("11 ones hide P13 and P15") << "11111111111"
                                               << "P23 P24 P21 P20 P28 P29 P27 P25 P19";
     QTest::newRow("first and eighth unread") << "0111111011111"
                                              << "P23 P24 P21 P20 P28 P29 P27 P25 P13 P15 P19";
-    QTest::newRow("only first and eighth") << "1000000100000" << "";
-    QTest::newRow("after 13 unread") << "00000000000001111" << "";
-    QTest::newRow("other characters hide") << "1222222222222" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only first and eighth") << "1000000100000"
+                                           << "";
+    QTest::newRow("after 13 unread") << "00000000000001111"
+                                     << "";
+    QTest::newRow("other characters hide") << "1222222222222"
+                                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("umlaut is one position") << QString::fromUtf8("ä1") << "P23";
 }
 
@@ -202,15 +207,14 @@ void LessonSectionTest::tagList_data()
 
     QTest::newRow("no tags") << QStringList{"[", "Beschreibung", "[#]"}
                              << QStringList{"ClearMemo", "Memo Beschreibung"};
-    QTest::newRow("line that is no tag")
-        << QStringList{"Innenkreis", "#C1", "[", "[#]"}
-        << QStringList{"Checked CB1 1", "ClearMemo"};
-    QTest::newRow("tag with trailing blank") << QStringList{"#C1 ", "[", "[#]"}
-                                             << QStringList{"ClearMemo"};
-    QTest::newRow("tag with leading blank") << QStringList{" #C1", "[", "[#]"}
-                                            << QStringList{"ClearMemo"};
-    QTest::newRow("tag in other case") << QStringList{"#c1", "#sA", "[", "[#]"}
-                                       << QStringList{"ClearMemo"};
+    QTest::newRow("line that is no tag") << QStringList{"Innenkreis", "#C1", "[", "[#]"}
+                                         << QStringList{"Checked CB1 1", "ClearMemo"};
+    QTest::newRow("tag with trailing blank")
+        << QStringList{"#C1 ", "[", "[#]"} << QStringList{"ClearMemo"};
+    QTest::newRow("tag with leading blank")
+        << QStringList{" #C1", "[", "[#]"} << QStringList{"ClearMemo"};
+    QTest::newRow("tag in other case")
+        << QStringList{"#c1", "#sA", "[", "[#]"} << QStringList{"ClearMemo"};
     QTest::newRow("misspelt tag's operands read as lines")
         << QStringList{"#rx", "57", "#C2", "Hypozykloide", "[", "[#]"}
         << QStringList{"Checked CB2 1", "ClearMemo"};
@@ -222,7 +226,7 @@ void LessonSectionTest::tagList_data()
         << QStringList{"Help 0", "ClearMemo", "Memo #C1"};
     QTest::newRow("slider position [ ends the tag list")
         << QStringList{"#2", "200", "2", "10", "[", "Titel", "[", "[#]"}
-        << QStringList{"Min TB2 0",   "Max TB2 200",       "Min TB2 2", "Frequency TB2 10",
+        << QStringList{"Min TB2 0",      "Max TB2 200",  "Min TB2 2",        "Frequency TB2 10",
                        "Position TB2 0", "Caption L8 0", "Caption L3 Titel", "ClearMemo"};
     QTest::newRow("text operand [ does not end")
         << QStringList{"#6", "[", "#C1", "[", "Text", "[#]"}
@@ -239,18 +243,24 @@ void LessonSectionTest::tagList_data()
         << QStringList{"Caption CB1 reine Kurve", "Height P19 39", "ClearMemo"};
     QTest::newRow("#13 edit block")
         << QStringList{"#13", "80", "a", "b", "c", "d", "e", "f", "#14", "g", "h", "[", "[#]"}
-        << QStringList{"EditGeometry E1 48 116", "EditGeometry E2 64 100",
-                       "EditGeometry E3 64 100", "Height P25 80",
-                       "Caption L4 a",           "EditText E1 b",
-                       "Caption L5 c",           "EditText E2 d",
-                       "Caption L19 e",          "EditText E3 f",
-                       "Caption L13 g",          "EditText E4 h",
+        << QStringList{"EditGeometry E1 48 116",
+                       "EditGeometry E2 64 100",
+                       "EditGeometry E3 64 100",
+                       "Height P25 80",
+                       "Caption L4 a",
+                       "EditText E1 b",
+                       "Caption L5 c",
+                       "EditText E2 d",
+                       "Caption L19 e",
+                       "EditText E3 f",
+                       "Caption L13 g",
+                       "EditText E4 h",
                        "ClearMemo"};
     QTest::newRow("#R radio captions")
         << QStringList{"#R", "a", "b", "c", "d", "e", "#R6", "f", "#R2", "[", "[#]"}
-        << QStringList{"Height P13 90", "Caption r1 a", "Caption R2 b", "Caption R3 c",
-                       "Caption R4 d",  "Caption R5 e", "Caption R6 f", "Select R2",
-                       "ClearMemo"};
+        << QStringList{"Height P13 90", "Caption r1 a", "Caption R2 b",
+                       "Caption R3 c",  "Caption R4 d", "Caption R5 e",
+                       "Caption R6 f",  "Select R2",    "ClearMemo"};
     QTest::newRow("check box tags")
         << QStringList{"#C2", "#C2a", "#C3", "#C4a", "#C4b", "#C4", "#C5", "#C6", "[", "[#]"}
         << QStringList{"Checked CB2 1", "Checked CB2 0", "Checked CB3 1", "Checked CB4 1",
@@ -261,12 +271,12 @@ void LessonSectionTest::tagList_data()
         << QStringList{"Caption CB3 c", "Caption CB4 d", "Caption CB5 e", "Caption CB6 f",
                        "ClearMemo"};
     QTest::newRow("value label tags")
-        << QStringList{"#L1", "1", "#L2", "2", "#L3", "3", "#L4", "4",
-                       "#L5", "5", "#L6", "6", "#12S", "7", "[",  "[#]"}
+        << QStringList{"#L1", "1", "#L2", "2", "#L3",  "3", "#L4", "4",
+                       "#L5", "5", "#L6", "6", "#12S", "7", "[",   "[#]"}
         << QStringList{"Caption L7 1",  "Caption L8 2",  "Caption L10 3", "Caption L12 4",
                        "Caption L15 5", "Caption L18 6", "Caption L18 7", "ClearMemo"};
-    QTest::newRow("#1S consumes its number") << QStringList{"#1S", "#C1a", "[", "[#]"}
-                                             << QStringList{"Checked CB1 0", "ClearMemo"};
+    QTest::newRow("#1S consumes its number")
+        << QStringList{"#1S", "#C1a", "[", "[#]"} << QStringList{"Checked CB1 0", "ClearMemo"};
     QTest::newRow("empty and blank description lines")
         << QStringList{"[", "", "  ", "[#]"} << QStringList{"ClearMemo", "Memo  ", "Memo   "};
 }
@@ -330,20 +340,20 @@ void LessonSectionTest::sliderRange_data()
                               << 150 << "150";
     QTest::newRow("negative min") << QStringList{"100", "-100", "10", "-30"} << 0 << 10 << -100
                                   << 100 << -30 << "-30";
-    QTest::newRow("negative max keeps 10") << QStringList{"-5", "-20", "1", "-10"} << 0 << 10
-                                           << -20 << 10 << -10 << "-10";
-    QTest::newRow("min above max refused") << QStringList{"10", "50", "1", "5"} << 0 << 10 << 0
-                                           << 10 << 5 << "5";
-    QTest::newRow("position above range") << QStringList{"100", "20", "10", "400"} << 0 << 10
-                                          << 20 << 100 << 100 << "400";
-    QTest::newRow("position below range") << QStringList{"300", "20", "10", "5"} << 0 << 10
-                                          << 20 << 300 << 20 << "5";
-    QTest::newRow("bad number lines read 0") << QStringList{"300 ", "x", "", "abc"} << 0 << 10
-                                             << 0 << 0 << 0 << "0";
-    QTest::newRow("earlier range above Max") << QStringList{"300", "20", "10", "150"} << 500
-                                             << 600 << 20 << 300 << 150 << "150";
-    QTest::newRow("earlier range below Min") << QStringList{"300", "20", "10", "150"} << -600
-                                             << -500 << 20 << 300 << 150 << "150";
+    QTest::newRow("negative max keeps 10")
+        << QStringList{"-5", "-20", "1", "-10"} << 0 << 10 << -20 << 10 << -10 << "-10";
+    QTest::newRow("min above max refused")
+        << QStringList{"10", "50", "1", "5"} << 0 << 10 << 0 << 10 << 5 << "5";
+    QTest::newRow("position above range")
+        << QStringList{"100", "20", "10", "400"} << 0 << 10 << 20 << 100 << 100 << "400";
+    QTest::newRow("position below range")
+        << QStringList{"300", "20", "10", "5"} << 0 << 10 << 20 << 300 << 20 << "5";
+    QTest::newRow("bad number lines read 0")
+        << QStringList{"300 ", "x", "", "abc"} << 0 << 10 << 0 << 0 << 0 << "0";
+    QTest::newRow("earlier range above Max")
+        << QStringList{"300", "20", "10", "150"} << 500 << 600 << 20 << 300 << 150 << "150";
+    QTest::newRow("earlier range below Min")
+        << QStringList{"300", "20", "10", "150"} << -600 << -500 << 20 << 300 << 150 << "150";
 }
 
 void LessonSectionTest::sliderRange()
@@ -356,8 +366,8 @@ void LessonSectionTest::sliderRange()
     QFETCH(int, position);
     QFETCH(QString, label);
 
-    LessonState state = SectionState(QStringList{"#1"} + operands +
-                                     QStringList{"Innenkreis", "[", "[#]"});
+    LessonState state =
+        SectionState(QStringList{"#1"} + operands + QStringList{"Innenkreis", "[", "[#]"});
     RecordingTarget window;
     window.sliders[Slider::TB1].range = TrackBarRange{earlierMin, earlierMax, earlierMin};
     ApplyLessonSection(state, window);
@@ -418,8 +428,7 @@ void LessonSectionTest::degreeSign()
     QFETCH(QString, position);
     QFETCH(QString, label);
 
-    LessonState state =
-        SectionState({"#15", "90", "-90", "15", position, "Winkel", "[", "[#]"});
+    LessonState state = SectionState({"#15", "90", "-90", "15", position, "Winkel", "[", "[#]"});
     RecordingTarget window;
     ApplyLessonSection(state, window);
     QCOMPARE(ToQt(window.captions[Caption::tb8y]), label);
@@ -436,17 +445,15 @@ void LessonSectionTest::linesRunOut_data()
     QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("empty script") << QStringList{} << 0 << "" << QStringList{};
-    QTest::newRow("no mask line") << QStringList{"[", "Titel", "[37"} << 3 << ""
-                                  << QStringList{};
+    QTest::newRow("no mask line") << QStringList{"[", "Titel", "[37"} << 3 << "" << QStringList{};
     QTest::newRow("tag list without closing [")
         << QStringList{"[", "Titel", "[37", "0", "#C1", "#H", "652", "[#]", "Text"} << 9 << "37"
         << QStringList{"Checked CB1 1", "Help 652"};
     QTest::newRow("slider operands run out")
         << QStringList{"[", "Titel", "[37", "0", "#C2", "#1", "300", "20"} << 8 << "37"
         << QStringList{"Checked CB2 1", "Min TB1 0", "Max TB1 300", "Min TB1 20"};
-    QTest::newRow("description without end")
-        << QStringList{"[", "Titel", "[37", "0", "[", "Text"} << 6 << "37"
-        << QStringList{"ClearMemo", "Memo Text"};
+    QTest::newRow("description without end") << QStringList{"[", "Titel", "[37", "0", "[", "Text"}
+                                             << 6 << "37" << QStringList{"ClearMemo", "Memo Text"};
 }
 
 void LessonSectionTest::linesRunOut()
@@ -465,8 +472,8 @@ void LessonSectionTest::linesRunOut()
         QFAIL("running out of lines did not throw");
     } catch (const ListIndexError &e) {
         QCOMPARE(e.Index(), index);
-        QCOMPARE(ToQt(e.what()), QString::fromUtf8("Listenindex überschreitet das Maximum (%1)")
-                                     .arg(index));
+        QCOMPARE(ToQt(e.what()),
+                 QString::fromUtf8("Listenindex überschreitet das Maximum (%1)").arg(index));
     }
     QCOMPARE(ToQt(window.TagLog()), calls);
     QCOMPARE(ToQt(state.ConfiguredKind), configuredKind);
@@ -485,8 +492,8 @@ void LessonSectionTest::missingSection()
 {
     LessonState state;
     state.KindNumber = 37;
-    state.ScriptLines = {"[",  "Titel",       "[12", "111111111111", "#C1", "#H", "7",
-                         "[",  "Beschreibung", "[#]"};
+    state.ScriptLines = {"[",  "Titel", "[12", "111111111111", "#C1",
+                         "#H", "7",     "[",   "Beschreibung", "[#]"};
     RecordingTarget window;
     ApplyLessonSection(state, window);
 

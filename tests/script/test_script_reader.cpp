@@ -129,11 +129,11 @@ void ScriptReaderTest::titleList_data()
         << QStringList{"Rad", "RAD", "rad", "Kreis"} << QStringList{"Kreis", "Rad"};
     // "ß" has no upper-case partner of one letter, so "äUSSERE" stays a title
     // of its own, sorted before "äuß..." as "s" comes before "ß".
-    QTest::newRow("umlauts fold")
-        << QStringList{"Äußere Kurve", "äUSSERE kURVE", "äußere kurve", "Über", "über"}
-        << QStringList{"äUSSERE kURVE", "Äußere Kurve", "Über"};
-    QTest::newRow("umlaut after z") << QStringList{"Öl", "Zahn", "ober"}
-                                    << QStringList{"ober", "Zahn", "Öl"};
+    QTest::newRow("umlauts fold") << QStringList{"Äußere Kurve", "äUSSERE kURVE", "äußere kurve",
+                                                 "Über", "über"}
+                                  << QStringList{"äUSSERE kURVE", "Äußere Kurve", "Über"};
+    QTest::newRow("umlaut after z")
+        << QStringList{"Öl", "Zahn", "ober"} << QStringList{"ober", "Zahn", "Öl"};
     QTest::newRow("empty title") << QStringList{"", "B"} << QStringList{" ", "B"};
     QTest::newRow("blank and empty are one") << QStringList{" ", ""} << QStringList{" "};
     QTest::newRow("no titles") << QStringList{} << QStringList{};
