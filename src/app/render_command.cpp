@@ -137,9 +137,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     withProgram.prepend(QStringLiteral("zykloide"));
     if (!parser.parse(withProgram)) {
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
+        if (!unknown.isEmpty()) {
+            const QString name = unknown.first();
+            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
             return invalid(QStringLiteral("Unbekannte Option %1. Die Optionen zeigt zykloide --help.")
-                               .arg(Quoted(unknown.first())));
+                               .arg(Quoted(dashes + name)));
+        }
         return invalid(QStringLiteral("Die Angaben sind fehlerhaft (%1). Die Optionen zeigt "
                                       "zykloide --help.")
                            .arg(parser.errorText()));
