@@ -1,15 +1,31 @@
 #include "app/display_check.h"
-#include "app/render_command.h"
+#include "app/tfinter.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(zykloide);
+}
 
 namespace zyk {
 
-// Until the lesson window exists, the program explains how to render a frame.
 int RunLessonWindow()
 {
-    std::fputs(UsageText().toLocal8Bit().constData(), stdout);
-    return 0;
+    RegisterResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
+    TFInter window;
+    // Centred on the screen when first shown.
+    if (const QScreen *screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace zyk
