@@ -138,65 +138,103 @@ void AlignedPanel::Arrange()
 {
     order_.removeAll(nullptr);
 
-    QList<QWidget *> groups[AlignClient + 1];
+    // Each aligned child is sorted by its stored place: the geometry it had when
+    // it was last placed from outside (by the form, a move, or at first sight),
+    // not the place this layout moved it to. A child that this layout put
+    // somewhere and that still stands there keeps its stored place, so panels
+    // that moved up past a hidden one do not overtake it.
+    struct Entry
+    {
+        QWidget *child;
+        int key;
+    };
+    QList<Entry> groups[AlignClient + 1];
     for (const QPointer<QWidget> &child : std::as_const(order_)) {
-        if (child->parentWidget() == this && !child->isWindow())
-            groups[AlignOf(child)].append(child);
+        if (child->parentWidget() != this || child->isWindow())
+            continue;
+        const Align align = AlignOf(child);
+        if (align == AlignNone)
+            continue;
+        Placement &placement = placements_[child.data()];
+        if (!placement.placed || child->pos() != placement.assigned)
+            placement.stored = child->geometry();
+        const QRect &stored = placement.stored;
+        int key = 0;
+        switch (align) {
+        case AlignTop:
+            key = stored.y();
+            break;
+        case AlignBottom:
+            key = -(stored.y() + stored.height());
+            break;
+        case AlignLeft:
+            key = stored.x();
+            break;
+        case AlignRight:
+            key = -(stored.x() + stored.width());
+            break;
+        default:
+            break;
+        }
+        groups[align].append({child.data(), key});
+    }
+    // Stable, so that equal places keep the order of the last layout.
+    for (QList<Entry> &group : groups) {
+        std::stable_sort(group.begin(), group.end(),
+                         [](const Entry &a, const Entry &b) { return a.key < b.key; });
     }
 
-    // Stable sorts, so that equal places keep the order of the last layout.
-    std::stable_sort(groups[AlignTop].begin(), groups[AlignTop].end(),
-                     [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
-    std::stable_sort(groups[AlignBottom].begin(), groups[AlignBottom].end(),
-                     [](QWidget *a, QWidget *b) {
-                         return a->y() + a->height() > b->y() + b->height();
-                     });
-    std::stable_sort(groups[AlignLeft].begin(), groups[AlignLeft].end(),
-                     [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-    std::stable_sort(groups[AlignRight].begin(), groups[AlignRight].end(),
-                     [](QWidget *a, QWidget *b) {
-                         return a->x() + a->width() > b->x() + b->width();
-                     });
-
-    // The free area, right and bottom exclusive. A hidden child is put where it
-    // would stand but does not use up any of the area.
+    // The free area, right and bottom exclusive. Hidden children take no room
+    // and are left where they are.
     int left = 0;
     int top = 0;
     int right = width();
     int bottom = height();
+    const auto place = [this](QWidget *child, int x, int y, int w, int h) {
+        child->setGeometry(x, y, qMax(0, w), qMax(0, h));
+        Placement &placement = placements_[child];
+        placement.assigned = child->pos();
+        placement.placed = true;
+    };
 
-    for (QWidget *child : std::as_const(groups[AlignTop])) {
-        const int h = child->height();
-        child->setGeometry(left, top, qMax(0, right - left), h);
-        if (!child->isHidden())
-            top += h;
+    for (const Entry &e : std::as_const(groups[AlignTop])) {
+        if (e.child->isHidden())
+            continue;
+        const int h = e.child->height();
+        place(e.child, left, top, right - left, h);
+        top += h;
     }
-    for (QWidget *child : std::as_const(groups[AlignBottom])) {
-        const int h = child->height();
-        child->setGeometry(left, bottom - h, qMax(0, right - left), h);
-        if (!child->isHidden())
-            bottom -= h;
+    for (const Entry &e : std::as_const(groups[AlignBottom])) {
+        if (e.child->isHidden())
+            continue;
+        const int h = e.child->height();
+        place(e.child, left, bottom - h, right - left, h);
+        bottom -= h;
     }
-    for (QWidget *child : std::as_const(groups[AlignLeft])) {
-        const int w = child->width();
-        child->setGeometry(left, top, w, qMax(0, bottom - top));
-        if (!child->isHidden())
-            left += w;
+    for (const Entry &e : std::as_const(groups[AlignLeft])) {
+        if (e.child->isHidden())
+            continue;
+        const int w = e.child->width();
+        place(e.child, left, top, w, bottom - top);
+        left += w;
     }
-    for (QWidget *child : std::as_const(groups[AlignRight])) {
-        const int w = child->width();
-        child->setGeometry(right - w, top, w, qMax(0, bottom - top));
-        if (!child->isHidden())
-            right -= w;
+    for (const Entry &e : std::as_const(groups[AlignRight])) {
+        if (e.child->isHidden())
+            continue;
+        const int w = e.child->width();
+        place(e.child, right - w, top, w, bottom - top);
+        right -= w;
     }
-    for (QWidget *child : std::as_const(groups[AlignClient]))
-        child->setGeometry(left, top, qMax(0, right - left), qMax(0, bottom - top));
+    for (const Entry &e : std::as_const(groups[AlignClient])) {
+        if (!e.child->isHidden())
+            place(e.child, left, top, right - left, bottom - top);
+    }
 
     QList<QPointer<QWidget>> order;
     order.reserve(order_.size());
-    for (int align = AlignTop; align <= AlignClient; ++align) {
-        for (QWidget *child : std::as_const(groups[align]))
-            order.append(child);
+    for (const QList<Entry> &group : groups) {
+        for (const Entry &e : group)
+            order.append(e.child);
     }
     for (const QPointer<QWidget> &child : std::as_const(order_)) {
         if (!order.contains(child))
@@ -230,6 +268,7 @@ bool AlignedPanel::event(QEvent *event)
     case QEvent::ChildRemoved: {
         QObject *child = static_cast<QChildEvent *>(event)->child();
         child->removeEventFilter(this);
+        placements_.remove(child);
         order_.removeAll(nullptr);
         for (qsizetype i = 0; i < order_.size(); ++i) {
             if (order_.at(i).data() == child) {

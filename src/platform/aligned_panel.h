@@ -10,12 +10,13 @@
 // "client". All other children are AlignNone and keep the geometry they are
 // given (anchored left and top).
 //
-// Order: top children are ordered by y, bottom ones by their bottom edge (the
-// lowest goes to the bottom), left ones by x, right ones by their right edge;
-// equal places keep the order of the previous layout, at first the creation
-// order. A hidden child takes no room but keeps its slot: the layout moves it
-// to the place it would have, so showing it again puts it back between the same
-// neighbours.
+// Order: by the stored place of each child, which is the geometry it was given
+// from outside (by the form, or a later move) - never the place the layout
+// moved it to. Top children are ordered by stored y, bottom ones by stored
+// bottom edge (the lowest goes to the bottom), left ones by stored x, right
+// ones by stored right edge; equal places keep the order of the previous
+// layout, at first the creation order. A hidden child takes no room and is
+// left where it is; shown again, it returns between the same neighbours.
 //
 // The layout runs at once, never deferred: on a resize of the panel, when an
 // aligned child is shown or hidden, resized (SetHeight, SetWidth, or a resize of
@@ -24,6 +25,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -92,6 +94,15 @@ private:
     // Child widgets in the order of the last layout (at first the order in
     // which they were added); ties in position keep this order.
     QList<QPointer<QWidget>> order_;
+    // Where each aligned child was last put by someone else, and where this
+    // layout last put it.
+    struct Placement
+    {
+        QRect stored;
+        QPoint assigned;
+        bool placed = false;
+    };
+    QHash<const QObject *, Placement> placements_;
     bool aligning_ = false;
     bool realignPending_ = false;
     QSize notifiedSize_;
