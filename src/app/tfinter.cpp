@@ -22,7 +22,7 @@
 
 namespace zyk {
 
-TFInter::TFInter(QWidget *parent)
+TFInter::TFInter(QWidget *parent, const QStringList &script)
     : QWidget(parent), ui(std::make_unique<Ui::TFInter>())
 {
     // A fixed frame with a maximise box and no minimise box.
@@ -38,6 +38,10 @@ TFInter::TFInter(QWidget *parent)
     scriptTarget_ = std::make_unique<WindowScriptTarget>(*this);
     timer1_ = new WindowTimer(this);
     ui->PaintBox1->SetFrame(&FrameBitmap);
+    if (!script.isEmpty()) {
+        ui->ListBox1->clear();
+        ui->ListBox1->addItems(script);
+    }
     BindEvents();
     FormCreate();
     // The drawing panel's resize runs the pass only from now on: during the

@@ -9,6 +9,7 @@
 #include "script/title_list.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -31,7 +32,9 @@ class TFInter : public QWidget
     Q_OBJECT
 
 public:
-    explicit TFInter(QWidget *parent = nullptr);
+    // A lesson script other than the one of the window definition may be given,
+    // one line per entry; it then replaces the items of ListBox1.
+    explicit TFInter(QWidget *parent = nullptr, const QStringList &script = {});
     ~TFInter() override;
 
     // The controls of the window definition, by their short names.
