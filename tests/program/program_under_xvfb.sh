@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: its window appears with its caption
+# and size and shows the first frame; "Simulation" rolls the circle, "Stopp"
+# holds the picture, and "Innenkreis" follows the mouse and the arrow keys.
+# Without a display the program says so instead of aborting.
+# Usage: program_under_xvfb.sh PROGRAM OUTPUT_FOLDER (screenshots go there)
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+# Without any display: one clear message, no abort.
+status=0
+message=$(env -u DISPLAY "$program" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "without a display the exit status is $status, not 1"
+grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
+grep -q "grafische" <<<"$message" || fail "the message does not explain the missing display: $message"
+pass "without a display: $(head -n 1 <<<"$message")"
+
+if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
+    export ZYK_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+"$program" >"$out/program.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window with the caption appeared"
+pass "window appeared: $(xdotool getwindowname "$window")"
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+[ "$width" = 1001 ] && [ "$height" = 694 ] || fail "client size is ${width}x${height}, not 1001x694"
+pass "client size 1001x694"
+
+shot() { sleep 0.5; import -window "$window" "$out/$1.png"; }
+# "#RRGGBB" of one pixel of a screenshot
+pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+expect() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) of $1.png is $got, not $4"
+    pass "$5"
+}
+
+# Window coordinates: the drawing area starts 27 pixels down, below the title
+# bar. The fixed circle's centre is at (383, 316) of the drawing area.
+shot start
+expect start 10 10 "#F0F0F0" "title bar in light grey"
+expect start 383 343 "#FF0000" "fixed-centre marker"
+expect start 300 277 "#F0F0F0" "fixed circle"
+expect start 583 343 "#FF0000" "rolling-centre marker"
+expect start 600 317 "#FFFF80" "rolling circle"
+expect start 533 343 "#0000FF" "tracing point on the fixed circle"
+
+# "Simulation" in the animation panel: the circle rolls on.
+xdotool mousemove --window "$window" 912 289 click 1
+sleep 1.5
+shot running
+[ "$(pixel running 583 343)" != "#FF0000" ] || fail "the rolling circle did not move"
+pass "the rolling circle moved"
+
+# "Stopp": the picture stays.
+xdotool mousemove --window "$window" 912 289 click 1
+shot stopped
+sleep 0.5
+import -window "$window" "$out/stopped-later.png"
+differing=$(compare -metric AE "$out/stopped.png" "$out/stopped-later.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "after Stopp the picture still changes ($differing pixels)"
+pass "the picture stays after Stopp"
+
+# "Innenkreis": drag the slider's thumb (at 898, 61 for the value 150) to the
+# right; the fixed circle grows over (383, 190). Then the right arrow key moves
+# it one more step and the picture changes again.
+xdotool mousemove --window "$window" 898 61 mousedown 1
+for x in 904 910 916 922; do
+    xdotool mousemove --window "$window" "$x" 61
+    sleep 0.1
+done
+xdotool mouseup 1
+shot dragged
+expect dragged 383 190 "#F0F0F0" "dragging Innenkreis grew the fixed circle"
+xdotool key Right
+shot keyed
+differing=$(compare -metric AE "$out/dragged.png" "$out/keyed.png" null: 2>&1 || true)
+[ "$differing" != 0 ] || fail "the arrow key did not change the picture"
+pass "the arrow key moved Innenkreis ($differing pixels changed)"
+pass "screenshots in $out"
