@@ -21,8 +21,7 @@ constexpr int kMaxLayoutPasses = 8;
 
 } // namespace
 
-AlignedPanel::AlignedPanel(QWidget *parent)
-    : QWidget(parent)
+AlignedPanel::AlignedPanel(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     notifiedSize_ = size();

@@ -20,8 +20,7 @@ QPoint PixelOf(const QMouseEvent *event)
 
 } // namespace
 
-PaintBox::PaintBox(QWidget *parent)
-    : QWidget(parent)
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
 {
     // paintEvent covers every pixel itself, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);

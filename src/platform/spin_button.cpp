@@ -9,8 +9,7 @@
 
 namespace zyk {
 
-SpinButton::SpinButton(QWidget *parent)
-    : QWidget(parent)
+SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 {
     resize(sizeHint());
     repeat_.setSingleShot(false);
@@ -112,7 +111,8 @@ void SpinButton::paintEvent(QPaintEvent *)
     const QPolygonF upper({QPointF(0, 0), QPointF(w, 0), QPointF(0, h)});
     const QPolygonF lower({QPointF(w, 0), QPointF(w, h), QPointF(0, h)});
     painter.setPen(Qt::NoPen);
-    painter.setBrush(pressed_ == Part::Top ? pal.color(QPalette::Mid) : pal.color(QPalette::Button));
+    painter.setBrush(pressed_ == Part::Top ? pal.color(QPalette::Mid)
+                                           : pal.color(QPalette::Button));
     painter.drawPolygon(upper);
     painter.setBrush(pressed_ == Part::Bottom ? pal.color(QPalette::Mid)
                                               : pal.color(QPalette::Button));
@@ -146,14 +146,14 @@ void SpinButton::paintEvent(QPaintEvent *)
     const qreal s = qMax<qreal>(2.0, qMin(w, h) / 6.0);
     const qreal shiftTop = topDown ? 1 : 0;
     const QPointF up(w / 3 + shiftTop, h / 3 + shiftTop);
-    painter.drawPolygon(QPolygonF({QPointF(up.x() - s, up.y() + s / 2),
-                                   QPointF(up.x() + s, up.y() + s / 2),
-                                   QPointF(up.x(), up.y() - s / 2)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(up.x() - s, up.y() + s / 2), QPointF(up.x() + s, up.y() + s / 2),
+                   QPointF(up.x(), up.y() - s / 2)}));
     const qreal shiftBottom = bottomDown ? 1 : 0;
     const QPointF down(2 * w / 3 + shiftBottom, 2 * h / 3 + shiftBottom);
-    painter.drawPolygon(QPolygonF({QPointF(down.x() - s, down.y() - s / 2),
-                                   QPointF(down.x() + s, down.y() - s / 2),
-                                   QPointF(down.x(), down.y() + s / 2)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(down.x() - s, down.y() - s / 2), QPointF(down.x() + s, down.y() - s / 2),
+                   QPointF(down.x(), down.y() + s / 2)}));
 }
 
 } // namespace zyk

@@ -9,8 +9,7 @@
 
 namespace zyk {
 
-SpinEdit::SpinEdit(QWidget *parent)
-    : QSpinBox(parent)
+SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
 {
     setSingleStep(1);
     lineEdit()->setReadOnly(true);

@@ -9,14 +9,13 @@
 
 namespace zyk {
 
-TrackBar::TrackBar(QWidget *parent)
-    : QSlider(Qt::Horizontal, parent)
+TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     SyncSlider();
     setSingleStep(1);
     setPageStep(5);
     setTickPosition(QSlider::TicksBelow);
-    setTickInterval(frequency_);
+    setTickInterval(1);
     connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::OnAction);
     // Range or value written through QSlider's own API (for instance by a
     // Designer form) is taken over as it stands.
@@ -41,10 +40,9 @@ void TrackBar::SetPosition(int value)
 
 void TrackBar::SetFrequency(int value)
 {
-    frequency_ = value;
-    // QSlider reads an interval of 0 as "choose one yourself"; a track bar with
-    // no useful frequency still marks every position.
-    setTickInterval(value > 0 ? value : 1);
+    // The tick interval is the one place the frequency is kept, so a form that
+    // sets tickInterval directly is read back the same way.
+    setTickInterval(qMax(0, value));
 }
 
 void TrackBar::SetPageSize(int value)

@@ -21,7 +21,7 @@ public:
     int Min() const { return range_.Min; }
     int Max() const { return range_.Max; }
     int Position() const { return range_.Position; }
-    int Frequency() const { return frequency_; }
+    int Frequency() const { return tickInterval(); }
     int PageSize() const { return pageStep(); }
 
     // A minimum above the maximum (or a maximum below the minimum) is refused;
@@ -49,7 +49,6 @@ private:
     void ApplyFromCode(bool positionChanged);
 
     TrackBarRange range_;
-    int frequency_ = 1;
     // True while this class writes QSlider's range or value itself, so that the
     // resulting valueChanged/rangeChanged are not taken for foreign changes.
     bool syncing_ = false;

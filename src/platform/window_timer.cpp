@@ -4,8 +4,7 @@
 
 namespace zyk {
 
-WindowTimer::WindowTimer(QObject *parent)
-    : QObject(parent)
+WindowTimer::WindowTimer(QObject *parent) : QObject(parent)
 {
     // Short delays chosen by the user should keep their length, not be
     // rounded to a coarse timer slot.

@@ -106,9 +106,8 @@ void PaintBoxTest::mouseSignals()
     connect(box, &PaintBox::MouseDown, box, [&log](Qt::MouseButton b, int x, int y) {
         log << QStringLiteral("down %1 %2 %3").arg(int(b)).arg(x).arg(y);
     });
-    connect(box, &PaintBox::MouseMove, box, [&log](int x, int y) {
-        log << QStringLiteral("move %1 %2").arg(x).arg(y);
-    });
+    connect(box, &PaintBox::MouseMove, box,
+            [&log](int x, int y) { log << QStringLiteral("move %1 %2").arg(x).arg(y); });
     connect(box, &PaintBox::MouseUp, box, [&log](Qt::MouseButton b, int x, int y) {
         log << QStringLiteral("up %1 %2 %3").arg(int(b)).arg(x).arg(y);
     });

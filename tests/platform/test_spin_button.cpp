@@ -15,12 +15,10 @@ struct ClickLog
 {
     explicit ClickLog(SpinButton &button)
     {
-        QObject::connect(&button, &SpinButton::TopClick, &button, [this, &button] {
-            tops.append(button.Pressed());
-        });
-        QObject::connect(&button, &SpinButton::BottomClick, &button, [this, &button] {
-            bottoms.append(button.Pressed());
-        });
+        QObject::connect(&button, &SpinButton::TopClick, &button,
+                         [this, &button] { tops.append(button.Pressed()); });
+        QObject::connect(&button, &SpinButton::BottomClick, &button,
+                         [this, &button] { bottoms.append(button.Pressed()); });
     }
     qsizetype Count() const { return tops.size() + bottoms.size(); }
     QList<Part> tops;

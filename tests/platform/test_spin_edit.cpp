@@ -129,8 +129,8 @@ void SpinEditTest::steps()
     } else if (action == u"key down") {
         QTest::keyClick(edit_, Qt::Key_Down);
     } else {
-        const QRect button =
-            edit_->ButtonRect(action == u"button up" ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+        const QRect button = edit_->ButtonRect(action == u"button up" ? QStyle::SC_SpinBoxUp
+                                                                      : QStyle::SC_SpinBoxDown);
         QVERIFY(button.isValid());
         QTest::mouseClick(edit_, Qt::LeftButton, Qt::NoModifier, button.center());
     }

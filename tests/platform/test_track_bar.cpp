@@ -102,8 +102,7 @@ void TrackBarTest::rangeFromCode_data()
     QTest::newRow("below min at min") << "pos -3" << 0 << 10 << 0 << QList<int>{};
     QTest::newRow("min above max refused") << "min 11" << 0 << 10 << 0 << QList<int>{};
     QTest::newRow("min equal max") << "min 10" << 10 << 10 << 10 << QList<int>{10};
-    QTest::newRow("max below min refused")
-        << "min 5, max 4" << 5 << 10 << 5 << QList<int>{5};
+    QTest::newRow("max below min refused") << "min 5, max 4" << 5 << 10 << 5 << QList<int>{5};
     QTest::newRow("new min pushes position") << "pos 2, min 4" << 4 << 10 << 4 << QList<int>{2, 4};
     QTest::newRow("new max pulls position") << "pos 9, max 6" << 0 << 6 << 6 << QList<int>{9, 6};
     QTest::newRow("range move keeps inner position")
