@@ -71,7 +71,10 @@ public:
     void Realign();
 
 Q_SIGNALS:
-    // The panel's size changed.
+    // The panel's size changed, reported once per new size and after its own
+    // children are arranged. A size given by a parent AlignedPanel or by
+    // SetHeight/SetWidth is reported at once, also while the panel is hidden;
+    // any other resize is reported by the resize event.
     void Resized();
 
 protected:
