@@ -5,17 +5,10 @@
 #include <QIcon>
 #include <QScreen>
 
-// Resources of a static library must be registered by name, outside any namespace.
-static void RegisterResources()
-{
-    Q_INIT_RESOURCE(zykloide);
-}
-
 namespace zyk {
 
 int RunLessonWindow()
 {
-    RegisterResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
     TFInter window;
     // Centred on the screen when first shown.

@@ -20,11 +20,18 @@
 
 #include <exception>
 
+// Resources of a static library must be registered by name, outside any namespace.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(zykloide);
+}
+
 namespace zyk {
 
 TFInter::TFInter(QWidget *parent, const QStringList &script)
     : QWidget(parent), ui(std::make_unique<Ui::TFInter>())
 {
+    RegisterResources(); // the icons of the form
     // A fixed frame with a maximise box and no minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
