@@ -61,8 +61,16 @@ void ClearAndCopy(benchmark::State &bench)
     bench.SetLabel(std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 
-BENCHMARK(ComposeFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ClearAndCopy)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ComposeFrame)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ClearAndCopy)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Prints as usual and keeps the medians, to put them side by side at the end.
 class RatioReporter : public benchmark::ConsoleReporter

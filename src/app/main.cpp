@@ -1,6 +1,6 @@
 // Program entry: the lesson window, or one rendered frame with --render.
-#include "app/render_command.h"
 #include "app/display_check.h"
+#include "app/render_command.h"
 
 #include <QApplication>
 #include <QTextStream>

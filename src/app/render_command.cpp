@@ -44,7 +44,8 @@ bool ParseAngle(QString text, double &out)
 {
     // A decimal comma is as welcome as a point.
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression number(QStringLiteral("^[+]?[0-9]+(\\.[0-9]*)?$|^[+]?\\.[0-9]+$"));
+    static const QRegularExpression number(
+        QStringLiteral("^[+]?[0-9]+(\\.[0-9]*)?$|^[+]?\\.[0-9]+$"));
     if (!number.match(text).hasMatch())
         return false;
     bool ok = false;
@@ -124,10 +125,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     // before the parser answers in English.
     if (!arguments.isEmpty()) {
         const QString last = arguments.last();
-        for (const QString &name : {QStringLiteral("render"), QStringLiteral("size"),
-                                   QStringLiteral("inner"), QStringLiteral("outer"),
-                                   QStringLiteral("offset"), QStringLiteral("angle"),
-                                   QStringLiteral("curve"), QStringLiteral("grid")}) {
+        for (const QString &name :
+             {QStringLiteral("render"), QStringLiteral("size"), QStringLiteral("inner"),
+              QStringLiteral("outer"), QStringLiteral("offset"), QStringLiteral("angle"),
+              QStringLiteral("curve"), QStringLiteral("grid")}) {
             if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
                 return invalid(QStringLiteral("Der Option --%1 fehlt ihr Wert.").arg(name));
         }
@@ -140,8 +141,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return invalid(QStringLiteral("Unbekannte Option %1. Die Optionen zeigt zykloide --help.")
-                               .arg(Quoted(dashes + name)));
+            return invalid(
+                QStringLiteral("Unbekannte Option %1. Die Optionen zeigt zykloide --help.")
+                    .arg(Quoted(dashes + name)));
         }
         return invalid(QStringLiteral("Die Angaben sind fehlerhaft (%1). Die Optionen zeigt "
                                       "zykloide --help.")
@@ -152,15 +154,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return invalid(QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
-                           .arg(Quoted(parser.positionalArguments().first())));
+        return invalid(
+            QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
+                .arg(Quoted(parser.positionalArguments().first())));
 
     if (!parser.isSet(render)) {
-        for (const QCommandLineOption *option : {&size, &inner, &outer, &offset, &angle, &curve,
-                                                 &pure, &gear, &grid}) {
+        for (const QCommandLineOption *option :
+             {&size, &inner, &outer, &offset, &angle, &curve, &pure, &gear, &grid}) {
             if (parser.isSet(*option))
-                return invalid(QStringLiteral("Die Option --%1 gilt nur zusammen mit --render DATEI.")
-                                   .arg(option->names().constLast()));
+                return invalid(
+                    QStringLiteral("Die Option --%1 gilt nur zusammen mit --render DATEI.")
+                        .arg(option->names().constLast()));
         }
         return result;
     }
@@ -180,10 +184,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (w < 1 || w > SizeMax || h < 1 || h > SizeMax)
-            return invalid(QStringLiteral("Die Option --size erwartet BREITExHÖHE mit ganzen Zahlen "
-                                          "von 1 bis %1, etwa 826x665, nicht %2.")
-                               .arg(SizeMax)
-                               .arg(Quoted(text)));
+            return invalid(
+                QStringLiteral("Die Option --size erwartet BREITExHÖHE mit ganzen Zahlen "
+                               "von 1 bis %1, etwa 826x665, nicht %2.")
+                    .arg(SizeMax)
+                    .arg(Quoted(text)));
         o.Width = w;
         o.Height = h;
     }
@@ -213,8 +218,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         else if (c == QLatin1String("both"))
             o.Switches.BothSelected = true;
         else if (c != QLatin1String("epi"))
-            return invalid(QStringLiteral("Die Option --curve erwartet epi, hypo oder both, nicht %1.")
-                               .arg(Quoted(c)));
+            return invalid(
+                QStringLiteral("Die Option --curve erwartet epi, hypo oder both, nicht %1.")
+                    .arg(Quoted(c)));
     }
     o.Switches.PureCurve = parser.isSet(pure);
     o.Switches.GearForm = parser.isSet(gear);
@@ -250,8 +256,8 @@ QString RenderToFile(const RenderOptions &options)
 {
     LessonState state = StateFor(options);
     const FrameSize size = FrameSize::Uniform(options.Width, options.Height);
-    const bool svg = QFileInfo(options.File).suffix().compare(QLatin1String("svg"),
-                                                              Qt::CaseInsensitive) == 0;
+    const bool svg =
+        QFileInfo(options.File).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     // QSaveFile writes beside the target and renames on commit, so a failure
     // never leaves a half-written file in its place.
     QSaveFile file(options.File);
@@ -283,8 +289,9 @@ QString RenderToFile(const RenderOptions &options)
             PaintFrame(painter, state, size, options.Switches);
         }
         if (!image.save(&file, "PNG"))
-            return failure(file.errorString().isEmpty() ? QStringLiteral("PNG-Ausgabe fehlgeschlagen")
-                                                        : file.errorString());
+            return failure(file.errorString().isEmpty()
+                               ? QStringLiteral("PNG-Ausgabe fehlgeschlagen")
+                               : file.errorString());
     }
     if (file.error() != QFileDevice::NoError)
         return failure(file.errorString());

@@ -53,7 +53,8 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
     FormCreate();
     // The drawing panel's resize runs the pass only from now on: during the
     // creation above the panel keeps its designed size.
-    connect(ui->P12, &AlignedPanel::Resized, this, [this] { Guarded([this] { Neuwert(ui->P12); }); });
+    connect(ui->P12, &AlignedPanel::Resized, this,
+            [this] { Guarded([this] { Neuwert(ui->P12); }); });
 }
 
 TFInter::~TFInter()
@@ -61,8 +62,7 @@ TFInter::~TFInter()
     FormDestroy();
 }
 
-template <typename Handler>
-void TFInter::Guarded(Handler &&handler)
+template <typename Handler> void TFInter::Guarded(Handler &&handler)
 {
     try {
         handler();
@@ -100,7 +100,8 @@ void TFInter::ApplyFormProperties()
         bool paletteChanged = false;
         const QString background = w->property("colorRgb").toString();
         if (!background.isEmpty()) {
-            const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+            const bool field = qobject_cast<QLineEdit *>(w) ||
+                               qobject_cast<QAbstractSpinBox *>(w) ||
                                qobject_cast<QPlainTextEdit *>(w);
             palette.setColor(field ? QPalette::Base : QPalette::Window, QColor(background));
             if (!field)
@@ -131,7 +132,8 @@ void TFInter::ApplyFormProperties()
 void TFInter::BindEvents()
 {
     auto bindSlider = [this](TrackBar *slider, void (TFInter::*handler)(QObject *)) {
-        connect(slider, &TrackBar::Changed, this, [this, slider, handler] { (this->*handler)(slider); });
+        connect(slider, &TrackBar::Changed, this,
+                [this, slider, handler] { (this->*handler)(slider); });
     };
     bindSlider(ui->TB1, &TFInter::TB1C);
     bindSlider(ui->TB2, &TFInter::TB2C);
@@ -142,8 +144,10 @@ void TFInter::BindEvents()
     bindSlider(ui->TB8, &TFInter::TB8C);
 
     auto bindSpin = [this](SpinButton *button, void (TFInter::*handler)(QObject *)) {
-        connect(button, &SpinButton::TopClick, this, [this, button, handler] { (this->*handler)(button); });
-        connect(button, &SpinButton::BottomClick, this, [this, button, handler] { (this->*handler)(button); });
+        connect(button, &SpinButton::TopClick, this,
+                [this, button, handler] { (this->*handler)(button); });
+        connect(button, &SpinButton::BottomClick, this,
+                [this, button, handler] { (this->*handler)(button); });
     };
     bindSpin(ui->s13, &TFInter::S13C);
     bindSpin(ui->s15, &TFInter::S15C);

@@ -109,8 +109,7 @@ private:
     bool HitsHandle(int index, int X, int Y) const;
     void ReportError(const QString &message);
     // Runs a handler; an error it raises is reported and the program goes on.
-    template <typename Handler>
-    void Guarded(Handler &&handler);
+    template <typename Handler> void Guarded(Handler &&handler);
 
     std::unique_ptr<Ui::TFInter> ui;
     std::unique_ptr<WindowScriptTarget> scriptTarget_;

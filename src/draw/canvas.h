@@ -18,9 +18,18 @@ constexpr Color RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return Color(r) | (Color(g) << 8) | (Color(b) << 16);
 }
-constexpr std::uint8_t RedOf(Color c) { return std::uint8_t(c & 0xFF); }
-constexpr std::uint8_t GreenOf(Color c) { return std::uint8_t((c >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Color c) { return std::uint8_t((c >> 16) & 0xFF); }
+constexpr std::uint8_t RedOf(Color c)
+{
+    return std::uint8_t(c & 0xFF);
+}
+constexpr std::uint8_t GreenOf(Color c)
+{
+    return std::uint8_t((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(Color c)
+{
+    return std::uint8_t((c >> 16) & 0xFF);
+}
 
 namespace colors {
 inline constexpr Color Black = RGB(0, 0, 0);

@@ -52,20 +52,19 @@ void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipR
 
 } // namespace
 
-std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY,
-                                double TipRadius, double StartAngle)
+std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
+                                double StartAngle)
 {
     std::vector<Point> out;
     if (Teeth <= 0)
         return out;
     out.reserve(std::size_t(Teeth) * 4);
-    ForEachVertex(Teeth, WheelX, WheelY, TipRadius, StartAngle,
-                  [&](Point p) { out.push_back(p); });
+    ForEachVertex(Teeth, WheelX, WheelY, TipRadius, StartAngle, [&](Point p) { out.push_back(p); });
     return out;
 }
 
-void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
-                 double TipRadius, double StartAngle)
+void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
+                 double StartAngle)
 {
     if (Teeth <= 0)
         return;

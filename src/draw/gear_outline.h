@@ -15,11 +15,11 @@ std::int32_t TeethCount(std::int32_t x);
 
 // The 4 x teeth vertices of the outline (none for teeth <= 0). StartAngle turns
 // the wheel counter-clockwise on screen; angle 0 points to the right.
-std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY,
-                                double TipRadius, double StartAngle);
+std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
+                                double StartAngle);
 
 // Draws the outline with the canvas's current brush and pen.
-void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
-                 double TipRadius, double StartAngle);
+void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
+                 double StartAngle);
 
 } // namespace zyk

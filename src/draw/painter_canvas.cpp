@@ -68,13 +68,13 @@ void PainterCanvas::SetBrushColor(Color c)
     m_painter.setBrush(m_brush);
 }
 
-void PainterCanvas::SetFont(const FontSpec &spec)
+void PainterCanvas::SetFont(const FontSpec &wanted)
 {
     Flush();
-    QFont font(QString::fromStdString(spec.Name));
-    font.setPointSize(spec.PointSize);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
+    QFont font(QString::fromStdString(wanted.Name));
+    font.setPointSize(wanted.PointSize);
+    font.setBold(wanted.Bold);
+    font.setItalic(wanted.Italic);
     m_painter.setFont(font);
 }
 

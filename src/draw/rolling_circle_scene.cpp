@@ -11,9 +11,18 @@ namespace {
 
 constexpr double DegToRad = std::numbers::pi / 180.0;
 
-double SinDeg(double x) { return std::sin(x * DegToRad); }
-double CosDeg(double x) { return std::cos(x * DegToRad); }
-int Round(double x) { return static_cast<int>(RoundHalfEven(x)); }
+double SinDeg(double x)
+{
+    return std::sin(x * DegToRad);
+}
+double CosDeg(double x)
+{
+    return std::cos(x * DegToRad);
+}
+int Round(double x)
+{
+    return static_cast<int>(RoundHalfEven(x));
+}
 
 // One curve: its rolling centre's distance from the fixed centre (A or D) and
 // the vertical direction of travel (+1 for the epicycloid, -1 for the
@@ -54,8 +63,8 @@ void TraceCurve(Canvas &canvas, Curve &c, const Geometry &g, double angle)
         canvas.LineTo(x + g.shiftX, y);
     }
     c.tx = Round(g.base + c.distance * std::cos(g.theta) - g.d * std::cos(k * g.theta));
-    c.ty = Round(g.centerY + c.ySign * c.distance * std::sin(g.theta) -
-                 g.d * std::sin(k * g.theta));
+    c.ty =
+        Round(g.centerY + c.ySign * c.distance * std::sin(g.theta) - g.d * std::sin(k * g.theta));
 }
 
 void RollingCircle(Canvas &canvas, const Curve &c, const Geometry &g)
@@ -152,8 +161,8 @@ void RollingCircleScene(const FrameContext &frame, const LessonState &state)
             // The rolling wheels turn by the teeth ratio, so they stay in mesh.
             const double ratio = -double(nR) / nr;
             if (epi)
-                GearOutline(canvas, nr, Round(epiCurve.cx + g.shiftX), Round(epiCurve.cy),
-                            g.r - 1, g.theta * ratio - g.theta + std::numbers::pi);
+                GearOutline(canvas, nr, Round(epiCurve.cx + g.shiftX), Round(epiCurve.cy), g.r - 1,
+                            g.theta * ratio - g.theta + std::numbers::pi);
             if (hypo)
                 GearOutline(canvas, nr, Round(hypoCurve.cx + g.shiftX), Round(hypoCurve.cy),
                             g.r - 1, g.theta * ratio + g.theta);

@@ -1,6 +1,6 @@
 // The rolling animation: start and stop, the tick, delay and step width.
-#include "app/tfinter.h"
 #include "app/lesson_state.h"
+#include "app/tfinter.h"
 #include "platform/spin_edit.h"
 #include "platform/window_timer.h"
 #include "ui_tfinter.h"

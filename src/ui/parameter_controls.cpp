@@ -24,13 +24,34 @@ void TFInter::SliderChange(TrackBar *slider, std::int32_t &position, QLabel *val
     Darstellung(slider);
 }
 
-void TFInter::TB1C(QObject *) { SliderChange(ui->TB1, state_.Pos1, ui->L7); }
-void TFInter::TB2C(QObject *) { SliderChange(ui->TB2, state_.Pos2, ui->L8); }
-void TFInter::TB3C(QObject *) { SliderChange(ui->TB3, state_.Pos3, ui->L10); }
-void TFInter::TB4C(QObject *) { SliderChange(ui->TB4, state_.Pos4, ui->L12); }
-void TFInter::TB6C(QObject *) { SliderChange(ui->TB6, state_.Pos6, nullptr); }
-void TFInter::TB7C(QObject *) { SliderChange(ui->TB7, state_.Pos7, nullptr); }
-void TFInter::TB8C(QObject *) { SliderChange(ui->TB8, state_.Pos8, nullptr); }
+void TFInter::TB1C(QObject *)
+{
+    SliderChange(ui->TB1, state_.Pos1, ui->L7);
+}
+void TFInter::TB2C(QObject *)
+{
+    SliderChange(ui->TB2, state_.Pos2, ui->L8);
+}
+void TFInter::TB3C(QObject *)
+{
+    SliderChange(ui->TB3, state_.Pos3, ui->L10);
+}
+void TFInter::TB4C(QObject *)
+{
+    SliderChange(ui->TB4, state_.Pos4, ui->L12);
+}
+void TFInter::TB6C(QObject *)
+{
+    SliderChange(ui->TB6, state_.Pos6, nullptr);
+}
+void TFInter::TB7C(QObject *)
+{
+    SliderChange(ui->TB7, state_.Pos7, nullptr);
+}
+void TFInter::TB8C(QObject *)
+{
+    SliderChange(ui->TB8, state_.Pos8, nullptr);
+}
 
 void TFInter::SpinStep(SpinButton *button, TrackBar *slider)
 {
@@ -42,13 +63,34 @@ void TFInter::SpinStep(SpinButton *button, TrackBar *slider)
         slider->SetPosition(slider->Position() + 1);
 }
 
-void TFInter::S13C(QObject *) { SpinStep(ui->s13, ui->TB1); }
-void TFInter::S15C(QObject *) { SpinStep(ui->s15, ui->TB2); }
-void TFInter::S17C(QObject *) { SpinStep(ui->Rx3, ui->TB3); }
-void TFInter::S22C(QObject *) { SpinStep(ui->Rx4, ui->TB4); }
-void TFInter::S24C(QObject *) { SpinStep(ui->Rx5, ui->TB6); }
-void TFInter::S26C(QObject *) { SpinStep(ui->Rx6, ui->TB7); }
-void TFInter::Rx8BC(QObject *) { SpinStep(ui->Rx8, ui->TB8); }
+void TFInter::S13C(QObject *)
+{
+    SpinStep(ui->s13, ui->TB1);
+}
+void TFInter::S15C(QObject *)
+{
+    SpinStep(ui->s15, ui->TB2);
+}
+void TFInter::S17C(QObject *)
+{
+    SpinStep(ui->Rx3, ui->TB3);
+}
+void TFInter::S22C(QObject *)
+{
+    SpinStep(ui->Rx4, ui->TB4);
+}
+void TFInter::S24C(QObject *)
+{
+    SpinStep(ui->Rx5, ui->TB6);
+}
+void TFInter::S26C(QObject *)
+{
+    SpinStep(ui->Rx6, ui->TB7);
+}
+void TFInter::Rx8BC(QObject *)
+{
+    SpinStep(ui->Rx8, ui->TB8);
+}
 
 void TFInter::CB1Click(QObject *sender)
 {

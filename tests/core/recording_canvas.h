@@ -38,7 +38,10 @@ public:
     void SetPenStyle(PenStyle style) override { m_style = style; }
     void SetBrushColor(Color c) override { m_brush = c; }
     void SetFont(const FontSpec &f) override { font = f; }
-    void Rectangle(int x1, int y1, int x2, int y2) override { Add(DrawOp::Rectangle, x1, y1, x2, y2); }
+    void Rectangle(int x1, int y1, int x2, int y2) override
+    {
+        Add(DrawOp::Rectangle, x1, y1, x2, y2);
+    }
     void Ellipse(int x1, int y1, int x2, int y2) override { Add(DrawOp::Ellipse, x1, y1, x2, y2); }
     void Polygon(std::span<const Point> v) override
     {

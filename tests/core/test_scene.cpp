@@ -57,7 +57,10 @@ RecordingCanvas Draw(const Scene &s, LessonState *out = nullptr)
     return canvas;
 }
 
-std::vector<int> Box(const DrawOp &op) { return {op.x1, op.y1, op.x2, op.y2}; }
+std::vector<int> Box(const DrawOp &op)
+{
+    return {op.x1, op.y1, op.x2, op.y2};
+}
 
 // The curves are the polylines with more than two points or the single move-to
 // of an empty curve; arms are two-point polylines drawn after them.
@@ -197,7 +200,8 @@ void TestScene::degenerateCurves()
 {
     // r = R: the hypocycloid's centre sits on the fixed centre and the curve
     // collapses onto (Base - d, CenterY).
-    RecordingCanvas c = Draw(Scene{.R = 50, .r = 50, .angle = 200, .mode = Mode::Hypo, .pure = true});
+    RecordingCanvas c =
+        Draw(Scene{.R = 50, .r = 50, .angle = 200, .mode = Mode::Hypo, .pure = true});
     const auto collapsed = Curves(c, 1)[0];
     for (const Point &p : collapsed)
         QCOMPARE(p, (Point{150, 190}));
@@ -221,7 +225,8 @@ void TestScene::degenerateCurves()
 void TestScene::pureCurveDrawsOnlyBlackCurves()
 {
     for (bool gear : {false, true}) {
-        const RecordingCanvas c = Draw(Scene{.angle = 720, .mode = Mode::Both, .pure = true, .gear = gear});
+        const RecordingCanvas c =
+            Draw(Scene{.angle = 720, .mode = Mode::Both, .pure = true, .gear = gear});
         QVERIFY(c.OfKind(DrawOp::Ellipse).empty());
         QVERIFY(c.OfKind(DrawOp::Polygon).empty());
         QCOMPARE(c.Polylines().size(), std::size_t(2)); // two curves, no arms
@@ -280,16 +285,20 @@ void TestScene::gearVertices_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<std::vector<Point>>("first");
     QTest::newRow("four teeth") << 4 << 100.0 << 100.0 << 50.0 << 16
-                                << std::vector<Point>{{150, 102}, {140, 98},  {129, 73},  {134, 63},
-                                                      {102, 50},  {98, 60},   {73, 71},   {63, 66},
-                                                      {50, 98},   {60, 102},  {71, 127},  {66, 137},
-                                                      {98, 150},  {102, 140}, {127, 129}, {137, 134}};
-    QTest::newRow("fixed wheel R 150") << 45 << 200.0 << 190.0 << 160.0 << 180
-                                       << std::vector<Point>{{360, 192}, {350, 188}, {350, 181}, {359, 177}};
+                                << std::vector<Point>{
+                                       {150, 102}, {140, 98},  {129, 73},  {134, 63},
+                                       {102, 50},  {98, 60},   {73, 71},   {63, 66},
+                                       {50, 98},   {60, 102},  {71, 127},  {66, 137},
+                                       {98, 150},  {102, 140}, {127, 129}, {137, 134}};
+    QTest::newRow("fixed wheel R 150")
+        << 45 << 200.0 << 190.0 << 160.0 << 180
+        << std::vector<Point>{{360, 192}, {350, 188}, {350, 181}, {359, 177}};
     QTest::newRow("tip radius 1") << 1 << 100.0 << 100.0 << 1.0 << 4 << std::vector<Point>{};
-    QTest::newRow("negative root radius") << 2 << 100.0 << 100.0 << 5.0 << 8 << std::vector<Point>{};
+    QTest::newRow("negative root radius")
+        << 2 << 100.0 << 100.0 << 5.0 << 8 << std::vector<Point>{};
     QTest::newRow("no teeth") << 0 << 100.0 << 100.0 << 50.0 << 0 << std::vector<Point>{};
-    QTest::newRow("more than 150 teeth") << 151 << 100.0 << 100.0 << 500.0 << 604 << std::vector<Point>{};
+    QTest::newRow("more than 150 teeth")
+        << 151 << 100.0 << 100.0 << 500.0 << 604 << std::vector<Point>{};
 }
 
 void TestScene::gearVertices()

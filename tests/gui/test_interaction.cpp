@@ -1,7 +1,7 @@
 // The learner's controls on real widgets with real input events: sliders and
 // spin buttons, check and radio boxes, the animation and the handle points.
-#include "window_fixture.h"
 #include "test_main.h"
+#include "window_fixture.h"
 
 using namespace zyk;
 using namespace zyk::test;
@@ -56,10 +56,18 @@ void TestInteraction::spinAtRangeEndDoesNothing_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("end");
     QTest::addColumn<bool>("upper");
-    QTest::newRow("Innenkreis at 300, up") << "TB1" << "s13" << "L7" << 300 << true;
-    QTest::newRow("Innenkreis at 20, down") << "TB1" << "s13" << "L7" << 20 << false;
-    QTest::newRow("Verschiebung at -100, down") << "TB3" << "Rx3" << "L10" << -100 << false;
-    QTest::newRow("Kurvenlänge at 16, up") << "TB4" << "Rx4" << "L12" << 16 << true;
+    QTest::newRow("Innenkreis at 300, up") << "TB1"
+                                           << "s13"
+                                           << "L7" << 300 << true;
+    QTest::newRow("Innenkreis at 20, down") << "TB1"
+                                            << "s13"
+                                            << "L7" << 20 << false;
+    QTest::newRow("Verschiebung at -100, down") << "TB3"
+                                                << "Rx3"
+                                                << "L10" << -100 << false;
+    QTest::newRow("Kurvenlänge at 16, up") << "TB4"
+                                           << "Rx4"
+                                           << "L12" << 16 << true;
 }
 
 void TestInteraction::spinAtRangeEndDoesNothing()
@@ -371,9 +379,10 @@ void TestInteraction::handPointer()
         QPoint at;
         Qt::CursorShape shape;
     };
-    for (const Case &c : {Case{{383, 333}, Qt::PointingHandCursor}, Case{{387, 337}, Qt::PointingHandCursor},
-                          Case{{379, 329}, Qt::PointingHandCursor}, Case{{388, 333}, Qt::ArrowCursor},
-                          Case{{383, 328}, Qt::ArrowCursor}, Case{{50, 0}, Qt::ArrowCursor}}) {
+    for (const Case &c :
+         {Case{{383, 333}, Qt::PointingHandCursor}, Case{{387, 337}, Qt::PointingHandCursor},
+          Case{{379, 329}, Qt::PointingHandCursor}, Case{{388, 333}, Qt::ArrowCursor},
+          Case{{383, 328}, Qt::ArrowCursor}, Case{{50, 0}, Qt::ArrowCursor}}) {
         QTest::mouseMove(box, c.at);
         QCOMPARE(box->cursor().shape(), c.shape);
     }

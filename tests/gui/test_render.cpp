@@ -107,10 +107,10 @@ void TestRender::workedExamplePixels()
     o.Width = o.Height = 400;
     o.Angle = 90;
     const QImage image = Render(o);
-    QCOMPARE(image.pixel(391, 331), qRgb(255, 0, 0)); // on the red epicycloid
-    QCOMPARE(image.pixel(150, 390), qRgb(0, 0, 255)); // tracing-point marker
-    QCOMPARE(image.pixel(200, 190), qRgb(255, 0, 0)); // fixed-centre marker
-    QCOMPARE(image.pixel(200, 390), qRgb(255, 0, 0)); // rolling-centre marker
+    QCOMPARE(image.pixel(391, 331), qRgb(255, 0, 0));     // on the red epicycloid
+    QCOMPARE(image.pixel(150, 390), qRgb(0, 0, 255));     // tracing-point marker
+    QCOMPARE(image.pixel(200, 190), qRgb(255, 0, 0));     // fixed-centre marker
+    QCOMPARE(image.pixel(200, 390), qRgb(255, 0, 0));     // rolling-centre marker
     QCOMPARE(image.pixel(250, 150), qRgb(240, 240, 240)); // inside the fixed circle
     QCOMPARE(image.pixel(220, 370), qRgb(255, 255, 128)); // inside the rolling circle
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
@@ -156,11 +156,13 @@ void TestRender::commandLineWritesFiles_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
     QTest::newRow("svg, every option")
-        << QStringList{"--size", "300x200", "--inner", "20", "--outer", "200", "--offset", "-100",
-                       "--angle", "5760", "--curve", "both", "--pure", "--gear", "--grid", "paper"}
+        << QStringList{"--size",   "300x200", "--inner", "20",   "--outer", "200",
+                       "--offset", "-100",    "--angle", "5760", "--curve", "both",
+                       "--pure",   "--gear",  "--grid",  "paper"}
         << QStringLiteral("b.SVG");
     QTest::newRow("decimal comma angle")
-        << QStringList{"--angle", "90,5", "--curve", "hypo", "--grid", "dots"} << QStringLiteral("c.png");
+        << QStringList{"--angle", "90,5", "--curve", "hypo", "--grid", "dots"}
+        << QStringLiteral("c.png");
 }
 
 void TestRender::commandLineWritesFiles()
@@ -239,7 +241,11 @@ void TestRender::unwritableFile()
     // An existing picture survives a refused call.
     const QString kept = dir.filePath(QStringLiteral("kept.png"));
     QVERIFY(RunProgram({"--render", kept}).exitCode == 0);
-    const QByteArray before = [&] { QFile f(kept); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(kept);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     QCOMPARE(RunProgram({"--render", kept, "--outer", "0"}).exitCode, 2);
     QFile after(kept);
     QVERIFY(after.open(QIODevice::ReadOnly));

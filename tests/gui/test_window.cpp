@@ -1,7 +1,7 @@
 // The lesson window after creation: the configuration its script gives, the
 // layout of the control column, the first frame, resizing and script errors.
-#include "window_fixture.h"
 #include "test_main.h"
+#include "window_fixture.h"
 
 using namespace zyk;
 using namespace zyk::test;
@@ -24,6 +24,7 @@ private Q_SLOTS:
     void textsKeepTheirLetters();
     void resizeKeepsTheLearnersSettings();
     void widerWindowShowsAxesButton();
+    void maximiseAndRestore();
     void scriptErrorsAreReported();
     void missingSectionReadsTheFirst();
 
@@ -168,11 +169,11 @@ void TestWindow::firstFrame()
     // R 150, the rolling circle around (583, 316) with r 50.
     QCOMPARE(window->Frame().size(), QSize(826, 665));
     QVERIFY(window->FrameCount() >= 2);
-    QCOMPARE(PixelAt(*window, 383, 316), qRgb(255, 0, 0)); // fixed-centre marker
+    QCOMPARE(PixelAt(*window, 383, 316), qRgb(255, 0, 0));     // fixed-centre marker
     QCOMPARE(PixelAt(*window, 300, 250), qRgb(240, 240, 240)); // fixed circle
-    QCOMPARE(PixelAt(*window, 583, 316), qRgb(255, 0, 0)); // rolling-centre marker
+    QCOMPARE(PixelAt(*window, 583, 316), qRgb(255, 0, 0));     // rolling-centre marker
     QCOMPARE(PixelAt(*window, 600, 290), qRgb(255, 255, 128)); // rolling circle
-    QCOMPARE(PixelAt(*window, 533, 316), qRgb(0, 0, 255)); // tracing point on the rim
+    QCOMPARE(PixelAt(*window, 533, 316), qRgb(0, 0, 255));     // tracing point on the rim
     QCOMPARE(PixelAt(*window, 10, 10), qRgb(255, 255, 255));
     // What the paint box shows is that frame.
     const QImage shown = window->Controls().PaintBox1->grab().toImage();
@@ -239,12 +240,34 @@ void TestWindow::widerWindowShowsAxesButton()
     QCOMPARE(window->FrameCount(), frames + 1);
 }
 
+void TestWindow::maximiseAndRestore()
+{
+    Ui::TFInter &ui = window->Controls();
+    QTest::keyClick(ui.TB3, Qt::Key_Left);
+    ui.R2->click();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(ui.P12->size() != QSize(826, 665));
+    QCOMPARE(ui.P17->width(), 175);
+    QCOMPARE(ui.P17->x() + 175, window->width());
+    QCOMPARE(window->Frame().size(), ui.P12->size());
+    QCOMPARE(window->State().Scale, ScaleFor(ui.P12->width(), ui.P12->height()));
+
+    window->showNormal();
+    QTRY_COMPARE(window->size(), QSize(1001, 694));
+    QCOMPARE(ui.P12->size(), QSize(826, 665));
+    QCOMPARE(window->State().Scale, 665.0 / 400.0);
+    QCOMPARE(window->State().Pos3, -1);
+    QCOMPARE(ui.L10->text(), QStringLiteral("-1"));
+    QVERIFY(ui.R2->isChecked());
+}
+
 void TestWindow::scriptErrorsAreReported()
 {
     // A tag list without its closing "[": reading runs past the last line. The
     // error is reported, what was applied stays, and the window works on.
-    const QStringList script{"[", "Titel", "[37", "111001011111", "#1", "300", "20", "10",
-                             "150", "Innenkreis", "#5", "reine Kurve", "39"};
+    const QStringList script{"[",   "Titel",      "[37", "111001011111", "#1", "300", "20", "10",
+                             "150", "Innenkreis", "#5",  "reine Kurve",  "39"};
     window = OpenWindow(script);
     QCOMPARE(window->LastError(), QStringLiteral("Listenindex überschreitet das Maximum (13)"));
     QTRY_VERIFY(window->findChild<QMessageBox *>());
@@ -263,8 +286,20 @@ void TestWindow::scriptErrorsAreReported()
 
 void TestWindow::missingSectionReadsTheFirst()
 {
-    const QStringList script{"[", "Zweite Lektion", "Erste Lektion", "[12", "111001011111",
-                             "#1", "300", "20", "10", "77", "Radius", "[", "Text", "[#]"};
+    const QStringList script{"[",
+                             "Zweite Lektion",
+                             "Erste Lektion",
+                             "[12",
+                             "111001011111",
+                             "#1",
+                             "300",
+                             "20",
+                             "10",
+                             "77",
+                             "Radius",
+                             "[",
+                             "Text",
+                             "[#]"};
     window = OpenWindow(script);
     QCOMPARE(window->LastError(), QString());
     Ui::TFInter &ui = window->Controls();
