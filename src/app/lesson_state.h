@@ -69,4 +69,9 @@ std::int32_t ScaledUnits(std::int32_t n, double scale);
 // Rounding to the nearest integer with halves to the even neighbour.
 double RoundHalfEven(double x);
 
+// A pixel coordinate: rounded like RoundHalfEven, kept within -100000 ... 100000
+// (the range of ScaledUnits), and 0 for a value that is no number. Geometry from
+// a faulty lesson script (a rolling radius of 0, say) thus stays drawable.
+std::int32_t RoundToPixel(double x);
+
 } // namespace zyk

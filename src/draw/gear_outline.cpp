@@ -37,8 +37,8 @@ void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipR
     const double flank = 2.0 / tipRadius; // 2 pixels of arc at the tip circle
     const double root = tipRadius - ToothDepth;
     auto vertex = [&](double angle, double radius) {
-        sink(Point{static_cast<std::int32_t>(RoundHalfEven(std::cos(angle) * radius + wheelX)),
-                   static_cast<std::int32_t>(RoundHalfEven(wheelY - std::sin(angle) * radius))});
+        sink(Point{RoundToPixel(std::cos(angle) * radius + wheelX),
+                   RoundToPixel(wheelY - std::sin(angle) * radius)});
     };
     for (std::int32_t k = 0; k < teeth; ++k) {
         const double a1 = startAngle + 2.0 * k * halfPitch;

@@ -21,7 +21,7 @@ double CosDeg(double x)
 }
 int Round(double x)
 {
-    return static_cast<int>(RoundHalfEven(x));
+    return RoundToPixel(x);
 }
 
 // One curve: its rolling centre's distance from the fixed centre (A or D) and

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void gearVertices();
     void gearScene();
     void grids();
+    void rollingRadiusZeroStaysDrawable();
 };
 
 void TestScene::frameStartsWhiteWithBlackPen()
@@ -380,6 +381,23 @@ void TestScene::grids()
     const DrawOp curveStart = c.OfKind(DrawOp::MoveTo).back();
     QCOMPARE(curveStart.pen, colors::Black);
     QCOMPARE(curveStart.style, PenStyle::Solid);
+}
+
+// A lesson script can leave the rolling radius at 0, which the sliders never
+// allow: the ratios become infinite. The frame must still consist of bounded
+// coordinates (no undefined conversions), whatever it shows.
+void TestScene::rollingRadiusZeroStaysDrawable()
+{
+    for (bool gear : {false, true}) {
+        const RecordingCanvas c = Draw(Scene{.R = 0, .r = 0, .angle = 90, .mode = Mode::Both, .gear = gear});
+        QVERIFY(!c.ops.empty());
+        for (const DrawOp &op : c.ops) {
+            for (int v : {op.x1, op.y1, op.x2, op.y2})
+                QVERIFY(std::abs(v) <= 100000 + 20);
+            for (const Point &p : op.vertices)
+                QVERIFY(std::abs(p.x) <= 100000 && std::abs(p.y) <= 100000);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestScene)
