@@ -21,4 +21,18 @@ QString MissingDisplayMessage()
         "  zykloide --render bild.png   (weitere Optionen: zykloide --help)\n");
 }
 
+QString UnreachableDisplayMessage()
+{
+    QString where = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    if (where.isEmpty())
+        where = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    return QStringLiteral(
+               "zykloide: Die grafische Oberfläche \u201E%1\u201C ist nicht erreichbar, daher "
+               "kann das Fenster nicht geöffnet werden.\n"
+               "Starten Sie zykloide in einer laufenden grafischen Sitzung, oder lassen Sie ein "
+               "Bild zeichnen:\n"
+               "  zykloide --render bild.png   (weitere Optionen: zykloide --help)\n")
+        .arg(where);
+}
+
 } // namespace zyk

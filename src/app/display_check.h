@@ -9,6 +9,9 @@ namespace zyk {
 // Empty when a window can be opened, else a German message saying what to do.
 QString MissingDisplayMessage();
 
+// The German message for a display that is named but cannot be reached.
+QString UnreachableDisplayMessage();
+
 // Creates the lesson window, shows it and runs the event loop.
 int RunLessonWindow();
 

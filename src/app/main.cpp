@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -22,6 +23,27 @@ void Print(FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// While the application object connects to the display, Qt's own messages are
+// held back: if the display cannot be reached, Qt would end the program with a
+// fatal message about platform plugins; we say what happened instead.
+QtMessageHandler previousHandler = nullptr;
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldBack;
+
+void HoldBackWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        Print(stderr, zyk::UnreachableDisplayMessage());
+        std::_Exit(1);
+    }
+    heldBack.append({type, QByteArray(context.category), text});
 }
 
 } // namespace
@@ -58,7 +80,13 @@ int main(int argc, char **argv)
         Print(stderr, missing);
         return 1;
     }
+    previousHandler = qInstallMessageHandler(HoldBackWhileConnecting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : std::as_const(heldBack))
+        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
+                          held.text);
+    heldBack.clear();
     QApplication::setApplicationName(QStringLiteral("zykloide"));
     QApplication::setApplicationDisplayName(QStringLiteral("Epi- und Hypozykloide"));
     return zyk::RunLessonWindow();

@@ -21,6 +21,14 @@ grep -q -- "--render" <<<"$message" || fail "the message does not point to --ren
 grep -q "grafische" <<<"$message" || fail "the message does not explain the missing display: $message"
 pass "without a display: $(head -n 1 <<<"$message")"
 
+# A display that is named but not there: the same kind of message.
+status=0
+message=$(DISPLAY=:65000 "$program" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "with an unreachable display the exit status is $status, not 1"
+grep -q "nicht erreichbar" <<<"$message" || fail "no clear message for an unreachable display: $message"
+grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
+pass "unreachable display: $(head -n 1 <<<"$message")"
+
 if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
     export ZYK_INSIDE_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
