@@ -13,23 +13,23 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
 
-# Without any display: one clear message, no abort.
-status=0
-message=$(env -u DISPLAY "$program" 2>&1) || status=$?
-[ "$status" -eq 1 ] || fail "without a display the exit status is $status, not 1"
-grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
-grep -q "grafische" <<<"$message" || fail "the message does not explain the missing display: $message"
-pass "without a display: $(head -n 1 <<<"$message")"
-
-# A display that is named but not there: the same kind of message.
-status=0
-message=$(DISPLAY=:65000 "$program" 2>&1) || status=$?
-[ "$status" -eq 1 ] || fail "with an unreachable display the exit status is $status, not 1"
-grep -q "nicht erreichbar" <<<"$message" || fail "no clear message for an unreachable display: $message"
-grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
-pass "unreachable display: $(head -n 1 <<<"$message")"
-
 if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
+    # Without any display: one clear message, no abort.
+    status=0
+    message=$(env -u DISPLAY "$program" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "without a display the exit status is $status, not 1"
+    grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
+    grep -q "grafische" <<<"$message" || fail "the message does not explain the missing display: $message"
+    pass "without a display: $(head -n 1 <<<"$message")"
+
+    # A display that is named but not there: the same kind of message.
+    status=0
+    message=$(DISPLAY=:65000 "$program" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "with an unreachable display the exit status is $status, not 1"
+    grep -q "nicht erreichbar" <<<"$message" || fail "no clear message for an unreachable display: $message"
+    grep -q -- "--render" <<<"$message" || fail "the message does not point to --render: $message"
+    pass "unreachable display: $(head -n 1 <<<"$message")"
+
     export ZYK_INSIDE_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
