@@ -2,7 +2,8 @@
 // gear form, inner radius 300), against the cost of only clearing a bitmap of
 // the same size and copying it, as the window does with every frame. Both are
 // measured in the same run; the ratio is what to compare between runs.
-#include "draw/painter_canvas.h"
+#include "render/frame_file.h"
+#include "render/painter_canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,11 +3,11 @@
 // both curves, gear form, inner radius 300), against the same timer with an
 // empty handler, measured one after the other in the same run.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb under Xvfb).
-#include "app/tfinter.h"
-#include "platform/spin_edit.h"
-#include "platform/track_bar.h"
-#include "platform/window_timer.h"
 #include "ui_tfinter.h"
+#include "widgets/spin_edit.h"
+#include "widgets/track_bar.h"
+#include "widgets/window_timer.h"
+#include "window/tfinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks resources/tfinter.ui against the window's control table.
+"""Checks src/window/tfinter.ui against the window's control table.
 
 Every control must exist with its class, parent, geometry, visibility and
 fixed caption; the lesson script must be the 51 items of ListBox1, and uic
@@ -85,7 +85,7 @@ def text_of(widget, name):
     return (s.text or '') if s is not None else ''
 
 
-root = ET.parse('resources/tfinter.ui').getroot()
+root = ET.parse('src/window/tfinter.ui').getroot()
 top = root.find('widget')
 check(root.findtext('class') == 'TFInter', 'form class is not TFInter')
 check(top.get('name') == 'FInter' and top.get('class') == 'QWidget', 'top-level is not QWidget FInter')
@@ -125,7 +125,7 @@ for n, expected in SCRIPT_SPOTS.items():
     check(n < len(items) and items[n] == expected, f'script line {n}: {items[n] if n < len(items) else None!r}')
 
 uic = sys.argv[1] if len(sys.argv) > 1 else '/usr/lib/qt6/libexec/uic'
-generated = subprocess.run([uic, 'resources/tfinter.ui'], capture_output=True, text=True)
+generated = subprocess.run([uic, 'src/window/tfinter.ui'], capture_output=True, text=True)
 check(generated.returncode == 0, 'uic failed: ' + generated.stderr)
 code = generated.stdout
 check(code.count('setText(QString::fromUtf8(" "));') == 2, 'uic lost the one-blank script lines')

@@ -12,7 +12,4 @@ QString MissingDisplayMessage();
 // The German message for a display that is named but cannot be reached.
 QString UnreachableDisplayMessage();
 
-// Creates the lesson window, shows it and runs the event loop.
-int RunLessonWindow();
-
 } // namespace zyk

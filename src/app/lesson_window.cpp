@@ -1,5 +1,6 @@
-#include "app/display_check.h"
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
+
+#include "window/tfinter.h"
 
 #include <QApplication>
 #include <QIcon>

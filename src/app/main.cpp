@@ -1,6 +1,7 @@
 // Program entry: the lesson window, or one rendered frame with --render.
+#include "app/command_line.h"
 #include "app/display_check.h"
-#include "app/render_command.h"
+#include "app/lesson_window.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -84,7 +85,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &held : std::as_const(heldBack))
-        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
+        qt_message_output(held.type,
+                          QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
                           held.text);
     heldBack.clear();
     QApplication::setApplicationName(QStringLiteral("zykloide"));

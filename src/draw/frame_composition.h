@@ -4,7 +4,7 @@
 // tests all draw through Darstellungx.
 #pragma once
 
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 #include "draw/canvas.h"
 
 #include <cstdint>

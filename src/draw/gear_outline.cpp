@@ -1,6 +1,6 @@
 #include "draw/gear_outline.h"
 
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // and the markers.
 #pragma once
 
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 #include "draw/frame_composition.h"
 
 namespace zyk {

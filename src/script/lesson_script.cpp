@@ -282,12 +282,4 @@ void ApplyLessonSection(LessonState &state, ScriptTarget &target)
     }
 }
 
-void ResetHandles(LessonState &state)
-{
-    state.Handles.fill(HandlePoint{});
-    state.LastHandle = 0;
-    const std::int32_t centre = ScaledUnits(200, state.Scale);
-    state.Handles[0] = HandlePoint{centre, centre};
-}
-
 } // namespace zyk

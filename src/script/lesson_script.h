@@ -1,9 +1,9 @@
 // The script side of the lesson window's reset and configuration pass: the
-// title list, one kind's section of the lesson script applied through a
-// ScriptTarget, and the reset of the handle points.
+// title list and one kind's section of the lesson script applied through a
+// ScriptTarget.
 #pragma once
 
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 #include "script/script_target.h"
 #include "script/title_list.h"
 
@@ -22,9 +22,5 @@ void listeerstellen(LessonState &state, TitleList &titles, std::int32_t &TitleIn
 // and ConfiguredKind is set before the first tag is read, so a later call does
 // not try again.
 void ApplyLessonSection(LessonState &state, ScriptTarget &target);
-
-// All handle points (0, 0), LastHandle 0, and entry 0 at the centre of the
-// design square for the current Scale.
-void ResetHandles(LessonState &state);
 
 } // namespace zyk

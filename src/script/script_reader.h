@@ -3,7 +3,7 @@
 // script's string list raises for an index outside its lines.
 #pragma once
 
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -102,6 +102,48 @@ enum class Radio
     r7
 };
 
+// The name of each control in the window definition: the one table that ties the
+// enums above to the window's controls, for the window and the tests alike.
+inline const char *ControlName(Slider s)
+{
+    static const char *const names[] = {"TB1", "TB2", "TB3", "TB4", "TB6", "TB7", "TB8"};
+    return names[static_cast<int>(s)];
+}
+
+inline const char *ControlName(Caption c)
+{
+    static const char *const names[] = {"L2",  "L7",  "L3",  "L8",  "L9",   "L10",  "L11", "L12",
+                                        "L14", "L15", "L17", "L18", "tb8x", "tb8y", "L4",  "L5",
+                                        "L19", "L13", "CB1", "CB2", "CB3",  "CB4",  "CB5", "CB6",
+                                        "r1",  "R2",  "R3",  "R4",  "R5",   "R6"};
+    return names[static_cast<int>(c)];
+}
+
+inline const char *ControlName(Edit e)
+{
+    static const char *const names[] = {"E1", "E2", "E3", "E4"};
+    return names[static_cast<int>(e)];
+}
+
+inline const char *ControlName(Panel p)
+{
+    static const char *const names[] = {"P23", "P24", "P21", "P20", "P28", "P29",
+                                        "P27", "P25", "P13", "P15", "P19"};
+    return names[static_cast<int>(p)];
+}
+
+inline const char *ControlName(Check c)
+{
+    static const char *const names[] = {"CB1", "CB2", "CB3", "CB4", "CB5", "CB6"};
+    return names[static_cast<int>(c)];
+}
+
+inline const char *ControlName(Radio r)
+{
+    static const char *const names[] = {"r1", "R2", "R3", "R4", "R5", "R6", "r7"};
+    return names[static_cast<int>(r)];
+}
+
 class ScriptTarget
 {
 public:

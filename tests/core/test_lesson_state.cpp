@@ -1,6 +1,6 @@
 // Scale and ScaledUnits: the 400 x 400 design square mapped onto pixels, with
 // the rounding of a 64-bit-significand product.
-#include "app/lesson_state.h"
+#include "core/lesson_state.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // every call in the order made.
 #pragma once
 
-#include "platform/track_bar_range.h"
+#include "core/track_bar_range.h"
 #include "script/script_target.h"
 
 #include <map>
@@ -12,46 +12,6 @@
 #include <vector>
 
 namespace zyk::test {
-
-inline const char *NameOf(Slider s)
-{
-    static const char *const names[] = {"TB1", "TB2", "TB3", "TB4", "TB6", "TB7", "TB8"};
-    return names[static_cast<int>(s)];
-}
-
-inline const char *NameOf(Caption c)
-{
-    static const char *const names[] = {"L2",  "L7",  "L3",  "L8",  "L9",   "L10",  "L11", "L12",
-                                        "L14", "L15", "L17", "L18", "tb8x", "tb8y", "L4",  "L5",
-                                        "L19", "L13", "CB1", "CB2", "CB3",  "CB4",  "CB5", "CB6",
-                                        "r1",  "R2",  "R3",  "R4",  "R5",   "R6"};
-    return names[static_cast<int>(c)];
-}
-
-inline const char *NameOf(Edit e)
-{
-    static const char *const names[] = {"E1", "E2", "E3", "E4"};
-    return names[static_cast<int>(e)];
-}
-
-inline const char *NameOf(Panel p)
-{
-    static const char *const names[] = {"P23", "P24", "P21", "P20", "P28", "P29",
-                                        "P27", "P25", "P13", "P15", "P19"};
-    return names[static_cast<int>(p)];
-}
-
-inline const char *NameOf(Check c)
-{
-    static const char *const names[] = {"CB1", "CB2", "CB3", "CB4", "CB5", "CB6"};
-    return names[static_cast<int>(c)];
-}
-
-inline const char *NameOf(Radio r)
-{
-    static const char *const names[] = {"r1", "R2", "R3", "R4", "R5", "R6", "r7"};
-    return names[static_cast<int>(r)];
-}
 
 class RecordingTarget : public ScriptTarget
 {
@@ -79,63 +39,63 @@ public:
 
     void SliderSetMin(Slider s, int v) override
     {
-        Record("Min", NameOf(s), v);
+        Record("Min", ControlName(s), v);
         Changed(s, sliders[s].range.SetMin(v));
     }
     void SliderSetMax(Slider s, int v) override
     {
-        Record("Max", NameOf(s), v);
+        Record("Max", ControlName(s), v);
         Changed(s, sliders[s].range.SetMax(v));
     }
     void SliderSetFrequency(Slider s, int v) override
     {
-        Record("Frequency", NameOf(s), v);
+        Record("Frequency", ControlName(s), v);
         sliders[s].frequency = v;
     }
     void SliderSetPosition(Slider s, int v) override
     {
-        Record("Position", NameOf(s), v);
+        Record("Position", ControlName(s), v);
         Changed(s, sliders[s].range.SetPosition(v));
     }
     void SetSliderVisible(Slider s, bool v) override
     {
-        Record("SliderVisible", NameOf(s), v);
+        Record("SliderVisible", ControlName(s), v);
         sliders[s].visible = v;
     }
     void SetCaption(Caption c, const std::string &text) override
     {
-        Record("Caption", NameOf(c), text);
+        Record("Caption", ControlName(c), text);
         captions[c] = text;
     }
     void SetEditText(Edit e, const std::string &text) override
     {
-        Record("EditText", NameOf(e), text);
+        Record("EditText", ControlName(e), text);
         editTexts[e] = text;
     }
     void SetEditGeometry(Edit e, int left, int width) override
     {
-        Record("EditGeometry", NameOf(e), std::to_string(left) + " " + std::to_string(width));
+        Record("EditGeometry", ControlName(e), std::to_string(left) + " " + std::to_string(width));
     }
     void SetPanelVisible(Panel p, bool v) override
     {
-        Record("Visible", NameOf(p), v);
+        Record("Visible", ControlName(p), v);
         panelVisible[p] = v;
     }
     void SetPanelHeight(Panel p, int h) override
     {
-        Record("Height", NameOf(p), h);
+        Record("Height", ControlName(p), h);
         panelHeight[p] = h;
     }
     void SetChecked(Check c, bool v) override
     {
-        Record("Checked", NameOf(c), v);
+        Record("Checked", ControlName(c), v);
         if (checked[c] != v)
             ++checkClicks;
         checked[c] = v;
     }
     void SelectRadio(Radio r) override
     {
-        log.push_back(std::string("Select ") + NameOf(r));
+        log.push_back(std::string("Select ") + ControlName(r));
         selected = r;
     }
     void SetHelpContext(int context) override

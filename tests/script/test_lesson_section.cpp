@@ -49,7 +49,6 @@ private Q_SLOTS:
     void linesRunOut_data();
     void linesRunOut();
     void missingSection();
-    void resetHandles();
 };
 
 void LessonSectionTest::embeddedScript()
@@ -195,7 +194,7 @@ void LessonSectionTest::panelMask()
     QStringList got;
     for (const auto &[panel, visible] : window.panelVisible) {
         if (visible)
-            got << zyk::test::NameOf(panel);
+            got << zyk::ControlName(panel);
     }
     QCOMPARE(got.join(' '), shown);
 }
@@ -501,24 +500,11 @@ void LessonSectionTest::missingSection()
     // tags and description apply.
     QCOMPARE(window.panelVisible.size(), 11u);
     for (const auto &[panel, visible] : window.panelVisible)
-        QVERIFY2(!visible, zyk::test::NameOf(panel));
+        QVERIFY2(!visible, zyk::ControlName(panel));
     QCOMPARE(ToQt(window.TagLog()),
              QStringList({"Checked CB1 1", "Help 7", "ClearMemo", "Memo Beschreibung"}));
     QCOMPARE(ToQt(state.ConfiguredKind), QString("37"));
     QCOMPARE(state.ScriptCursor, 10);
-}
-
-void LessonSectionTest::resetHandles()
-{
-    LessonState state;
-    state.Scale = ScaleFor(826, 665);
-    state.LastHandle = 7;
-    state.Handles[5] = {12, 34};
-    ResetHandles(state);
-    QCOMPARE(state.LastHandle, 0);
-    QCOMPARE(state.Handles[0], (HandlePoint{333, 333}));
-    for (int i = 1; i < HandleCount; ++i)
-        QCOMPARE(state.Handles[i], HandlePoint{});
 }
 
 QTEST_APPLESS_MAIN(LessonSectionTest)

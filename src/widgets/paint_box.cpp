@@ -1,0 +1,76 @@
+// Frame copying and mouse forwarding of the paint box.
+#include "widgets/paint_box.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace zyk {
+
+namespace {
+
+QPoint PixelOf(const QMouseEvent *event)
+{
+    // Floor, not round: a position of -0.5 lies in the pixel column -1.
+    const QPointF pos = event->position();
+    return {qFloor(pos.x()), qFloor(pos.y())};
+}
+
+} // namespace
+
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
+{
+    // paintEvent covers every pixel itself, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PaintBox::SetFrame(const QImage *frame)
+{
+    frame_ = frame;
+}
+
+void PaintBox::ShowFrame()
+{
+    repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    QRegion blank = event->region();
+    if (frame_ && !frame_->isNull()) {
+        painter.drawImage(0, 0, *frame_);
+        blank -= QRect(QPoint(0, 0), frame_->size());
+    }
+    for (const QRect &rect : blank)
+        painter.fillRect(rect, Qt::white);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = PixelOf(event);
+    Q_EMIT MouseDown(event->button(), p.x(), p.y());
+}
+
+void PaintBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = PixelOf(event);
+    Q_EMIT MouseMove(p.x(), p.y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = PixelOf(event);
+    Q_EMIT MouseUp(event->button(), p.x(), p.y());
+}
+
+} // namespace zyk
