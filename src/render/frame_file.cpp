@@ -43,15 +43,22 @@ LessonState StateFor(const RenderOptions &options)
 QString RenderToFile(const RenderOptions &options)
 {
     LessonState state = StateFor(options);
-    const FrameSize size = FrameSize::Uniform(options.Width, options.Height);
+    return WriteFrameFile(options.File, state,
+                          FrameSize::Uniform(options.Width, options.Height), options.Switches);
+}
+
+QString WriteFrameFile(const QString &path, const LessonState &lesson, const FrameSize &size,
+                       const SceneSwitches &switches)
+{
+    LessonState state = lesson; // composing a frame writes ShiftX
     const bool svg =
-        QFileInfo(options.File).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     // QSaveFile writes beside the target and renames on commit, so a failure
     // never leaves a half-written file in its place.
-    QSaveFile file(options.File);
+    QSaveFile file(path);
     auto failure = [&](const QString &reason) {
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-            .arg(Quoted(options.File), reason);
+            .arg(Quoted(path), reason);
     };
     if (!file.open(QIODevice::WriteOnly))
         return failure(file.errorString());
@@ -59,22 +66,22 @@ QString RenderToFile(const RenderOptions &options)
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
-        generator.setSize(QSize(options.Width, options.Height));
-        generator.setViewBox(QRect(0, 0, options.Width, options.Height));
+        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
+        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
         generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
         generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
         QPainter painter;
         if (!painter.begin(&generator))
             return failure(QStringLiteral("SVG-Ausgabe nicht möglich"));
-        PaintFrame(painter, state, size, options.Switches);
+        PaintFrame(painter, state, size, switches);
         painter.end();
     } else {
-        QImage image(options.Width, options.Height, QImage::Format_RGB32);
+        QImage image(size.PanelWidth, size.PanelHeight, QImage::Format_RGB32);
         if (image.isNull())
             return failure(QStringLiteral("zu wenig Speicher für das Bild"));
         {
             QPainter painter(&image);
-            PaintFrame(painter, state, size, options.Switches);
+            PaintFrame(painter, state, size, switches);
         }
         if (!image.save(&file, "PNG"))
             return failure(file.errorString().isEmpty()

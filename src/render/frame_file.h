@@ -39,6 +39,12 @@ QString RenderToFile(const RenderOptions &options);
 void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
                 const SceneSwitches &switches);
 
+// Composes the frame of that state, sizes and switches and writes it to path
+// atomically, PNG or SVG by the path's ending. Returns an empty string or a
+// German message. The window's "save" and --render both come here.
+QString WriteFrameFile(const QString &path, const LessonState &state, const FrameSize &size,
+                       const SceneSwitches &switches);
+
 // The lesson state that a frame of these options is drawn from.
 LessonState StateFor(const RenderOptions &options);
 
