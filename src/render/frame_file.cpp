@@ -43,8 +43,8 @@ LessonState StateFor(const RenderOptions &options)
 QString RenderToFile(const RenderOptions &options)
 {
     LessonState state = StateFor(options);
-    return WriteFrameFile(options.File, state,
-                          FrameSize::Uniform(options.Width, options.Height), options.Switches);
+    return WriteFrameFile(options.File, state, FrameSize::Uniform(options.Width, options.Height),
+                          options.Switches);
 }
 
 QString WriteFrameFile(const QString &path, const LessonState &lesson, const FrameSize &size,

@@ -1,12 +1,11 @@
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
-// example as pixels, SVG output, and the command line with good and bad input.
-#include "app/command_line.h"
+// example as pixels, and SVG output.
+#include "render/frame_file.h"
 #include "render/painter_canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,22 +29,6 @@ QImage WhiteImage(int w, int h)
     return image;
 }
 
-struct Result
-{
-    int exitCode = -1;
-    QString err;
-};
-
-Result RunProgram(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(ZYK_PROGRAM), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 } // namespace
 
 class TestRender : public QObject
@@ -58,11 +41,6 @@ private Q_SLOTS:
     void workedExamplePixels();
     void pureCurveIsBlackOnWhite();
     void svgHoldsVertices();
-    void commandLineWritesFiles_data();
-    void commandLineWritesFiles();
-    void commandLineRefusesBadInput_data();
-    void commandLineRefusesBadInput();
-    void unwritableFile();
 };
 
 void TestRender::lineToLeavesOutEndPoint()
@@ -148,108 +126,6 @@ void TestRender::svgHoldsVertices()
     QVERIFY(svg.contains("350,190 "));
     QVERIFY(svg.contains(" 391,331 "));
     QVERIFY(svg.contains("M360,192 L350,188 L350,181 L359,177")); // the fixed wheel
-}
-
-void TestRender::commandLineWritesFiles_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
-    QTest::newRow("svg, every option")
-        << QStringList{"--size",   "300x200", "--inner", "20",   "--outer", "200",
-                       "--offset", "-100",    "--angle", "5760", "--curve", "both",
-                       "--pure",   "--gear",  "--grid",  "paper"}
-        << QStringLiteral("b.SVG");
-    QTest::newRow("decimal comma angle")
-        << QStringList{"--angle", "90,5", "--curve", "hypo", "--grid", "dots"}
-        << QStringLiteral("c.png");
-}
-
-void TestRender::commandLineWritesFiles()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, file);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(file);
-    const Result r = RunProgram(QStringList{"--render", path} + arguments);
-    QVERIFY2(!r.err.contains(QLatin1String("zykloide:")), qPrintable(r.err));
-    QCOMPARE(r.exitCode, 0);
-    QVERIFY(QFile::exists(path));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file}); // no leftovers
-    if (file.endsWith(QLatin1String(".png"))) {
-        const QImage image(path);
-        QCOMPARE(image.size(), QSize(826, 665));
-    }
-}
-
-void TestRender::commandLineRefusesBadInput_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("inner too small") << QStringList{"--inner", "19"} << "--inner";
-    QTest::newRow("inner too large") << QStringList{"--inner", "301"} << "--inner";
-    QTest::newRow("outer too small") << QStringList{"--outer", "1"} << "--outer";
-    QTest::newRow("offset too low") << QStringList{"--offset", "-101"} << "--offset";
-    QTest::newRow("radius not whole") << QStringList{"--inner", "150.5"} << "--inner";
-    QTest::newRow("offset not a number") << QStringList{"--offset", "zehn"} << "--offset";
-    QTest::newRow("angle negative") << QStringList{"--angle", "-1"} << "--angle";
-    QTest::newRow("angle above 16 turns") << QStringList{"--angle", "5760.5"} << "--angle";
-    QTest::newRow("angle not a number") << QStringList{"--angle", "nan"} << "--angle";
-    QTest::newRow("size zero") << QStringList{"--size", "0x100"} << "--size";
-    QTest::newRow("size too large") << QStringList{"--size", "8193x100"} << "--size";
-    QTest::newRow("size malformed") << QStringList{"--size", "400*400"} << "--size";
-    QTest::newRow("unknown curve") << QStringList{"--curve", "cyclo"} << "--curve";
-    QTest::newRow("unknown grid") << QStringList{"--grid", "lines"} << "--grid";
-    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "--colour";
-    QTest::newRow("missing value") << QStringList{"--inner"} << "--inner";
-    QTest::newRow("stray argument") << QStringList{"extra"} << "extra";
-}
-
-void TestRender::commandLineRefusesBadInput()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, mentions);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bild.png"));
-    const Result r = RunProgram(QStringList{"--render", path} + arguments);
-    QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains(mentions), qPrintable(r.err));
-    QVERIFY(!QFile::exists(path));
-    QVERIFY(QDir(dir.path()).isEmpty());
-
-    // Without --render, the same words are refused before any window opens.
-    QCOMPARE(RunProgram(arguments).exitCode, 2);
-}
-
-void TestRender::unwritableFile()
-{
-    QTemporaryDir dir;
-    // Bad endings are input errors; a file that cannot be written is a failure.
-    Result r = RunProgram({"--render", dir.filePath(QStringLiteral("bild.jpg"))});
-    QCOMPARE(r.exitCode, 2);
-    QVERIFY(r.err.contains(QLatin1String(".png")));
-
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
-    r = RunProgram({"--render", dir.filePath(QStringLiteral("folder.png"))});
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.err.contains(QLatin1String("folder.png")));
-
-    r = RunProgram({"--render", dir.filePath(QStringLiteral("nowhere/bild.svg"))});
-    QCOMPARE(r.exitCode, 1);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
-
-    // An existing picture survives a refused call.
-    const QString kept = dir.filePath(QStringLiteral("kept.png"));
-    QVERIFY(RunProgram({"--render", kept}).exitCode == 0);
-    const QByteArray before = [&] {
-        QFile f(kept);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
-    QCOMPARE(RunProgram({"--render", kept, "--outer", "0"}).exitCode, 2);
-    QFile after(kept);
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), before);
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 // The lesson window after creation: the configuration its script gives, the
 // layout of the control column, the first frame, resizing and script errors.
+#include "script/embedded_script.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void init() { window = OpenWindow(); }
     void cleanup() { window.reset(); }
 
+    void formCarriesTheFixtureScript();
     void stateAfterCreation();
     void configuredControls();
     void panels_data();
@@ -31,6 +33,16 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TFInter> window;
 };
+
+void TestWindow::formCarriesTheFixtureScript()
+{
+    // The script tests run on a copy of the form's script; it must not drift.
+    const std::vector<std::string> fixture = EmbeddedScript();
+    QListWidget *list = window->Controls().ListBox1;
+    QCOMPARE(list->count(), int(fixture.size()));
+    for (int i = 0; i < list->count(); ++i)
+        QCOMPARE(list->item(i)->text(), QString::fromStdString(fixture[std::size_t(i)]));
+}
 
 void TestWindow::stateAfterCreation()
 {

@@ -1,0 +1,192 @@
+// The command line: a table of good and bad arguments through ParseCommandLine
+// in-process, and a few runs of the real program that check what only the
+// program can show (exit status, standard error, the file on disk).
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zyk;
+
+namespace {
+
+struct Result
+{
+    int exitCode = -1;
+    QString err;
+};
+
+Result RunProgram(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZYK_PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesGoodArguments();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+    void programWritesFiles_data();
+    void programWritesFiles();
+    void programRefusesAndKeepsFiles();
+};
+
+void TestCommandLine::parsesGoodArguments()
+{
+    CommandLine c = ParseCommandLine({});
+    QCOMPARE(c.mode, CommandLine::Mode::Window);
+    QCOMPARE(ParseCommandLine({"--help"}).mode, CommandLine::Mode::Help);
+    QCOMPARE(ParseCommandLine({"-h"}).mode, CommandLine::Mode::Help);
+
+    c = ParseCommandLine({"--render", "a.png"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QCOMPARE(c.render.File, QStringLiteral("a.png"));
+    QCOMPARE(c.render.Width, 826);
+    QCOMPARE(c.render.Height, 665);
+    QCOMPARE(c.render.Inner, 150);
+    QCOMPARE(c.render.Outer, 50);
+    QCOMPARE(c.render.Offset, 0);
+    QCOMPARE(c.render.Angle, 0.0);
+    QVERIFY(!c.render.Switches.HypoSelected && !c.render.Switches.BothSelected);
+    QCOMPARE(c.render.Grid, GridChoice::None);
+
+    c = ParseCommandLine({"--render", "b.SVG", "--size", "300x200", "--inner", "20", "--outer",
+                          "200", "--offset", "-100", "--angle", "5760", "--curve", "both", "--pure",
+                          "--gear", "--grid", "paper"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QCOMPARE(c.render.Width, 300);
+    QCOMPARE(c.render.Height, 200);
+    QCOMPARE(c.render.Inner, 20);
+    QCOMPARE(c.render.Outer, 200);
+    QCOMPARE(c.render.Offset, -100);
+    QCOMPARE(c.render.Angle, 5760.0);
+    QVERIFY(c.render.Switches.BothSelected && c.render.Switches.PureCurve &&
+            c.render.Switches.GearForm);
+    QCOMPARE(c.render.Grid, GridChoice::Paper);
+
+    // A decimal comma is as good as a point; the upper-case X too.
+    c = ParseCommandLine({"--render", "c.png", "--angle", "90,5", "--curve", "hypo", "--grid",
+                          "dots", "--size", "8192X1"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QCOMPARE(c.render.Angle, 90.5);
+    QVERIFY(c.render.Switches.HypoSelected);
+    QCOMPARE(c.render.Grid, GridChoice::Dots);
+    QCOMPARE(c.render.Width, 8192);
+}
+
+void TestCommandLine::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    const QStringList r{"--render", "bild.png"};
+    QTest::newRow("inner too small") << r + QStringList{"--inner", "19"} << "--inner";
+    QTest::newRow("inner too large") << r + QStringList{"--inner", "301"} << "--inner";
+    QTest::newRow("outer too small") << r + QStringList{"--outer", "1"} << "--outer";
+    QTest::newRow("offset too low") << r + QStringList{"--offset", "-101"} << "--offset";
+    QTest::newRow("radius not whole") << r + QStringList{"--inner", "150.5"} << "--inner";
+    QTest::newRow("radius overflows") << r + QStringList{"--inner", "99999999999"} << "--inner";
+    QTest::newRow("offset not a number") << r + QStringList{"--offset", "zehn"} << "--offset";
+    QTest::newRow("angle negative") << r + QStringList{"--angle", "-1"} << "--angle";
+    QTest::newRow("angle above 16 turns") << r + QStringList{"--angle", "5760.5"} << "--angle";
+    QTest::newRow("angle not a number") << r + QStringList{"--angle", "nan"} << "--angle";
+    QTest::newRow("angle infinite") << r + QStringList{"--angle", "inf"} << "--angle";
+    QTest::newRow("size zero") << r + QStringList{"--size", "0x100"} << "--size";
+    QTest::newRow("size too large") << r + QStringList{"--size", "8193x100"} << "--size";
+    QTest::newRow("size malformed") << r + QStringList{"--size", "400*400"} << "--size";
+    QTest::newRow("unknown curve") << r + QStringList{"--curve", "cyclo"} << "--curve";
+    QTest::newRow("unknown grid") << r + QStringList{"--grid", "lines"} << "--grid";
+    QTest::newRow("unknown option") << r + QStringList{"--colour", "red"} << "--colour";
+    QTest::newRow("missing value") << r + QStringList{"--inner"} << "--inner";
+    QTest::newRow("stray argument") << r + QStringList{"extra"} << "extra";
+    QTest::newRow("bad ending") << QStringList{"--render", "bild.jpg"} << ".png";
+    QTest::newRow("no file name") << QStringList{"--render", ""} << "--render";
+    QTest::newRow("option without --render") << QStringList{"--inner", "100"} << "--render";
+    QTest::newRow("stray argument, window") << QStringList{"extra"} << "extra";
+}
+
+void TestCommandLine::refusesBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    const CommandLine c = ParseCommandLine(arguments);
+    QCOMPARE(c.mode, CommandLine::Mode::Invalid);
+    QVERIFY2(c.error.contains(mentions), qPrintable(c.error));
+}
+
+void TestCommandLine::programWritesFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
+    QTest::newRow("svg, upper-case ending")
+        << QStringList{"--curve", "both", "--gear"} << QStringLiteral("b.SVG");
+}
+
+void TestCommandLine::programWritesFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    const Result r = RunProgram(QStringList{"--render", path} + arguments);
+    QVERIFY2(!r.err.contains(QLatin1String("zykloide:")), qPrintable(r.err));
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file}); // no leftovers
+    if (file.endsWith(QLatin1String(".png")))
+        QCOMPARE(QImage(path).size(), QSize(826, 665));
+    else
+        QVERIFY(Contents(path).contains("<svg"));
+}
+
+void TestCommandLine::programRefusesAndKeepsFiles()
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.png"));
+    QCOMPARE(RunProgram({"--render", kept}).exitCode, 0);
+    const QByteArray before = Contents(kept);
+    QVERIFY(!before.isEmpty());
+
+    // A bad option: exit 2, a German message naming it, the old picture unchanged.
+    Result r = RunProgram({"--render", kept, "--outer", "0"});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QLatin1String("--outer")), qPrintable(r.err));
+    QCOMPARE(Contents(kept), before);
+    // Refused before any window opens, also without --render.
+    QCOMPARE(RunProgram({"--outer", "0"}).exitCode, 2);
+
+    // A file that cannot be written is a failure, exit 1, and leaves nothing.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    r = RunProgram({"--render", dir.filePath(QStringLiteral("folder.png"))});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains(QLatin1String("folder.png")));
+    r = RunProgram({"--render", dir.filePath(QStringLiteral("nowhere/bild.svg"))});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")});
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestCommandLine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_command_line.moc"
