@@ -163,6 +163,9 @@ void TestRender::commandLineWritesFiles_data()
     QTest::newRow("decimal comma angle")
         << QStringList{"--angle", "90,5", "--curve", "hypo", "--grid", "dots"}
         << QStringLiteral("c.png");
+    QTest::newRow("projector and facts")
+        << QStringList{"--projector", "--facts", "--turns", "16", "--angle", "720"}
+        << QStringLiteral("d.png");
 }
 
 void TestRender::commandLineWritesFiles()
@@ -203,6 +206,8 @@ void TestRender::commandLineRefusesBadInput_data()
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "--colour";
     QTest::newRow("missing value") << QStringList{"--inner"} << "--inner";
     QTest::newRow("stray argument") << QStringList{"extra"} << "extra";
+    QTest::newRow("turns zero") << QStringList{"--facts", "--turns", "0"} << "--turns";
+    QTest::newRow("turns above 16") << QStringList{"--turns", "17"} << "--turns";
 }
 
 void TestRender::commandLineRefusesBadInput()

@@ -231,7 +231,7 @@ void TestLessonActions::copyLeavesSelectedText()
     memo->setFocus();
     memo->selectAll();
     QVERIFY(memo->textCursor().hasSelection());
-    actions().Action(QStringLiteral("copy"))->trigger();
+    Press(QKeySequence("Ctrl+C"), memo);
     QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
 }
