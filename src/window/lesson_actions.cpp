@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -116,6 +117,14 @@ LessonActions::LessonActions(TFInter &window) : QObject(&window), window_(window
     connect(
         Add(QStringLiteral("quit"), QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
         &QAction::triggered, &window, &QWidget::close);
+    window.installEventFilter(this);
+}
+
+bool LessonActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange)
+        Action(QStringLiteral("fullscreen"))->setChecked(window_.isFullScreen());
+    return QObject::eventFilter(watched, event);
 }
 
 QAction *LessonActions::Add(const QString &name, const QString &text, const QKeySequence &keys)
@@ -307,7 +316,6 @@ void LessonActions::ToggleFullScreen()
     // The drawing panel's resize runs the reset pass, which rescales the scene
     // and keeps the learner's settings.
     window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
-    Action(QStringLiteral("fullscreen"))->setChecked(window_.isFullScreen());
 }
 
 void LessonActions::Report(const QString &message)

@@ -44,6 +44,11 @@ public:
     // The folder offered by the save dialog: the one saved to last.
     QString LastFolder() const;
 
+protected:
+    // Keeps "Vollbild" checked exactly while the window is full screen, also
+    // when the window manager changes it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QAction *Add(const QString &name, const QString &text, const QKeySequence &keys);
     void SaveWithDialog();

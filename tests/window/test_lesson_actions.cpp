@@ -385,6 +385,12 @@ void TestLessonActions::fullScreenKeepsSettings()
     QTRY_COMPARE(ui().PaintBox1->size(), small);
     QCOMPARE(window->State().Scale, scale);
     QCOMPARE(window->State().Pos1, 120);
+    QVERIFY(!actions().Action(QStringLiteral("fullscreen"))->isChecked());
+
+    window->showFullScreen(); // as a window manager might
+    QTRY_VERIFY(actions().Action(QStringLiteral("fullscreen"))->isChecked());
+    window->showNormal();
+    QTRY_VERIFY(!actions().Action(QStringLiteral("fullscreen"))->isChecked());
 }
 
 void TestLessonActions::quitKey()
