@@ -6,8 +6,9 @@ ZYK_BUILD_DIR="${ZYK_BUILD_DIR:-$ZYK_ROOT/build}"
 # What building and running the program needs.
 ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core)
 # What the tests need on top: a virtual X server for the whole-program test, the
-# tools that find, inspect and photograph its window, and the format checker.
-ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format)
+# tools that find, inspect and photograph its window, the format checker, and
+# poppler-utils, which turns a printed worksheet (PDF) into an image.
+ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils)
 # What the benchmarks need on top.
 ZYK_BENCH_PACKAGES=(libbenchmark-dev)
 

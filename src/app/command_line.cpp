@@ -14,6 +14,7 @@ namespace {
 constexpr int InnerMin = 20, InnerMax = 300;
 constexpr int OuterMin = 2, OuterMax = 200;
 constexpr int OffsetMin = -100, OffsetMax = 100;
+constexpr int TurnsMin = 1, TurnsMax = 16;
 constexpr double AngleMax = 16 * 360;
 constexpr int SizeMax = 8192;
 
@@ -83,6 +84,10 @@ QString UsageText()
         "  --pure                reine Kurve: keine Kreise, Arme und Marken\n"
         "  --gear                Kreise als Zahnräder zeichnen\n"
         "  --grid dots|paper     Punktraster oder Millimeterpapier im Hintergrund\n"
+        "  --projector           Projektoransicht: breite Linien, große Marken\n"
+        "  --facts               Kurveninfo oben links: Verhältnis, Umläufe, Spitzen\n"
+        "                        oder Schleifen\n"
+        "  --turns N             Kurvenlänge für die Kurveninfo, 1 bis 16 (4)\n"
         "  -h, --help            diese Hilfe zeigen\n"
         "\n"
         "Beispiel: zykloide --render blatt.png --size 400x400 --angle 90\n"
@@ -113,7 +118,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption pure(QStringLiteral("pure"), QString());
     const QCommandLineOption gear(QStringLiteral("gear"), QString());
     const QCommandLineOption grid(QStringLiteral("grid"), QString(), QStringLiteral("grid"));
-    parser.addOptions({help, render, size, inner, outer, offset, angle, curve, pure, gear, grid});
+    const QCommandLineOption projector(QStringLiteral("projector"), QString());
+    const QCommandLineOption facts(QStringLiteral("facts"), QString());
+    const QCommandLineOption turns(QStringLiteral("turns"), QString(), QStringLiteral("n"));
+    parser.addOptions({help, render, size, inner, outer, offset, angle, curve, pure, gear, grid,
+                       projector, facts, turns});
 
     // A value option as the very last word has lost its value; say so in German
     // before the parser answers in English.
@@ -122,7 +131,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         for (const QString &name :
              {QStringLiteral("render"), QStringLiteral("size"), QStringLiteral("inner"),
               QStringLiteral("outer"), QStringLiteral("offset"), QStringLiteral("angle"),
-              QStringLiteral("curve"), QStringLiteral("grid")}) {
+              QStringLiteral("curve"), QStringLiteral("grid"), QStringLiteral("turns")}) {
             if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
                 return invalid(QStringLiteral("Der Option --%1 fehlt ihr Wert.").arg(name));
         }
@@ -153,8 +162,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 .arg(Quoted(parser.positionalArguments().first())));
 
     if (!parser.isSet(render)) {
-        for (const QCommandLineOption *option :
-             {&size, &inner, &outer, &offset, &angle, &curve, &pure, &gear, &grid}) {
+        for (const QCommandLineOption *option : {&size, &inner, &outer, &offset, &angle, &curve,
+                                                 &pure, &gear, &grid, &projector, &facts, &turns}) {
             if (parser.isSet(*option))
                 return invalid(
                     QStringLiteral("Die Option --%1 gilt nur zusammen mit --render DATEI.")
@@ -194,7 +203,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     };
     for (const WholeOption &w : {WholeOption{inner, InnerMin, InnerMax, o.Inner},
                                  WholeOption{outer, OuterMin, OuterMax, o.Outer},
-                                 WholeOption{offset, OffsetMin, OffsetMax, o.Offset}}) {
+                                 WholeOption{offset, OffsetMin, OffsetMax, o.Offset},
+                                 WholeOption{turns, TurnsMin, TurnsMax, o.Turns}}) {
         if (!parser.isSet(w.option))
             continue;
         const QString text = parser.value(w.option);
@@ -218,6 +228,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     o.Switches.PureCurve = parser.isSet(pure);
     o.Switches.GearForm = parser.isSet(gear);
+    o.Switches.Projector = parser.isSet(projector);
+    o.Switches.CurveFacts = parser.isSet(facts);
     if (parser.isSet(grid)) {
         const QString g = parser.value(grid);
         if (g == QLatin1String("dots"))

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zyk {
 
@@ -85,6 +86,12 @@ public:
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+
+    // UTF-8 text in the current font and its colour, the top-left corner of its
+    // first line at (x, y); the background stays as it is.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // The width of the text in the current font, in pixels.
+    virtual int TextWidth(std::string_view text) = 0;
 };
 
 } // namespace zyk

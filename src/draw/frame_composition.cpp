@@ -1,5 +1,6 @@
 #include "draw/frame_composition.h"
 
+#include "draw/curve_facts_text.h"
 #include "draw/rolling_circle_scene.h"
 
 namespace zyk {
@@ -91,14 +92,19 @@ void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                              switches.PureCurve,
                              switches.GearForm,
                              switches.HypoSelected,
-                             switches.BothSelected};
+                             switches.BothSelected,
+                             switches.Projector};
 
     if (state.DotGrid)
         DrawDotGrid(frame);
     if (state.PaperGrid)
         DrawPaperGrid(frame);
 
+    if (switches.Projector)
+        canvas.SetPenWidth(ProjectorPenWidth);
     RollingCircleScene(frame, state);
+    if (switches.CurveFacts)
+        DrawCurveFacts(frame, state);
 }
 
 } // namespace zyk

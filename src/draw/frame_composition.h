@@ -12,14 +12,23 @@
 namespace zyk {
 
 // The check states that enter a frame: "reine Kurve", "Zahnrad",
-// "Hypozykloide" and "beide Kurven".
+// "Hypozykloide" and "beide Kurven", and the two views of the context menu,
+// which are off unless chosen and then change the frame: the curve facts in the
+// top-left corner, and wide pens with large markers for a projector.
 struct SceneSwitches
 {
     bool PureCurve = false;
     bool GearForm = false;
     bool HypoSelected = false;
     bool BothSelected = false;
+    bool CurveFacts = false;
+    bool Projector = false;
 };
+
+// The projector view: pen width of the circles, curves and arms, and the
+// radius of the markers (5 otherwise).
+inline constexpr int ProjectorPenWidth = 3;
+inline constexpr int ProjectorMarkerRadius = 9;
 
 // Sizes of the drawing panel and of the paint box inside it. The paint box fills
 // the panel, so the two agree in practice; clearing and ShiftX use the panel,
@@ -52,10 +61,11 @@ struct FrameContext
     bool GearForm;
     bool HypoSelected;
     bool BothSelected;
+    bool Projector = false; // wide pens and large markers
 };
 
 // Draws one frame. Writes state.ShiftX; reads Scale, Pos1 ... Pos3, RollAngle
-// and the grid flags.
+// and the grid flags, and Pos4 when the curve facts are shown.
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                   const SceneSwitches &switches);
 

@@ -102,12 +102,13 @@ void ArmAndMarkers(const FrameContext &frame, const Curve &c, const Geometry &g)
 {
     Canvas &canvas = frame.canvas;
     DrawShiftedLine(frame, Round(c.cx), Round(c.cy), c.tx, c.ty);
+    const int m = frame.Projector ? ProjectorMarkerRadius : 5;
     canvas.SetBrushColor(colors::Red);
-    canvas.Ellipse(Round(c.cx - 5 + g.shiftX), Round(c.cy - 5), Round(c.cx + 5 + g.shiftX),
-                   Round(c.cy + 5));
-    canvas.Ellipse(frame.CenterX - 5, g.centerY - 5, frame.CenterX + 5, g.centerY + 5);
+    canvas.Ellipse(Round(c.cx - m + g.shiftX), Round(c.cy - m), Round(c.cx + m + g.shiftX),
+                   Round(c.cy + m));
+    canvas.Ellipse(frame.CenterX - m, g.centerY - m, frame.CenterX + m, g.centerY + m);
     canvas.SetBrushColor(colors::Blue);
-    canvas.Ellipse(c.tx - 5 + g.shiftX, c.ty - 5, c.tx + 5 + g.shiftX, c.ty + 5);
+    canvas.Ellipse(c.tx - m + g.shiftX, c.ty - m, c.tx + m + g.shiftX, c.ty + m);
 }
 
 } // namespace

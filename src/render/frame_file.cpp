@@ -33,6 +33,7 @@ LessonState StateFor(const RenderOptions &options)
     state.Pos1 = options.Inner;
     state.Pos2 = options.Outer;
     state.Pos3 = options.Offset;
+    state.Pos4 = options.Turns;
     state.RollAngle = options.Angle;
     state.Scale = ScaleFor(options.Width, options.Height);
     state.DotGrid = options.Grid == GridChoice::Dots;

@@ -27,6 +27,7 @@ struct RenderOptions
     int Outer = 50;
     int Offset = 0;
     double Angle = 0.0;
+    int Turns = 4; // "Kurvenlänge": read by the curve facts only
     SceneSwitches Switches;
     GridChoice Grid = GridChoice::None;
 };

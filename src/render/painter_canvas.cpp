@@ -1,7 +1,11 @@
 #include "render/painter_canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zyk {
 
@@ -72,10 +76,14 @@ void PainterCanvas::SetFont(const FontSpec &wanted)
 {
     Flush();
     QFont font(QString::fromStdString(wanted.Name));
-    font.setPointSize(wanted.PointSize);
+    // Points at 96 pixels per inch, as in the window definition, so that text
+    // keeps its size relative to the scene on every device: the screen, SVG and
+    // a printer page onto which the frame is scaled.
+    font.setPixelSize(std::max(1, int(std::lround(wanted.PointSize * 96.0 / 72.0))));
     font.setBold(wanted.Bold);
     font.setItalic(wanted.Italic);
     m_painter.setFont(font);
+    m_fontColor = ToQColor(wanted.Colour);
 }
 
 // An outlined shape drawn with QPainter covers one pixel more than its size, so
@@ -115,6 +123,26 @@ void PainterCanvas::LineTo(int x, int y)
     if (m_path.isEmpty()) // a fresh canvas starts at the origin
         m_path.append(QPoint(0, 0));
     m_path.append(QPoint(x, y));
+}
+
+} // namespace zyk
+
+namespace zyk {
+
+void PainterCanvas::TextOut(int x, int y, std::string_view text)
+{
+    Flush();
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    m_painter.setPen(m_fontColor);
+    m_painter.drawText(QPoint(x, y + metrics.ascent()),
+                       QString::fromUtf8(text.data(), qsizetype(text.size())));
+    ApplyPen();
+}
+
+int PainterCanvas::TextWidth(std::string_view text)
+{
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 } // namespace zyk

@@ -34,6 +34,8 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
 
     // Draws the line-tos collected so far.
     void Flush();
@@ -44,6 +46,7 @@ private:
     QPainter &m_painter;
     QPen m_pen;
     QBrush m_brush;
+    QColor m_fontColor = Qt::black;
     // Consecutive line-tos are drawn as one flat-capped polyline: it paints its
     // corners and leaves out only its last point, like a run of line-tos.
     QPolygon m_path;

@@ -97,11 +97,12 @@ void TFInter::CB1Click(QObject *sender)
     Darstellung(sender);
 }
 
-void TFInter::r1Click(QObject *)
+void TFInter::r1Click(QObject *sender)
 {
-    // The new curve choice shows with the next frame; choosing draws nothing.
     if (state_.Configuring)
         return;
+    // The picture shows the chosen curve at once, as the selected button says.
+    Darstellung(sender);
 }
 
 void TFInter::E1Change(QObject *)

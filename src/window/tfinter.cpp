@@ -12,6 +12,7 @@
 #include "widgets/track_bar.h"
 #include "widgets/window_timer.h"
 #include "window/form_properties.h"
+#include "window/lesson_actions.h"
 #include "window/window_script_target.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
         ui->ListBox1->addItems(script);
     }
     BindEvents();
+    new LessonActions(*this); // the context menu and the keys; owned by the window
     FormCreate();
     // The drawing panel's resize runs the pass only from now on: during the
     // creation above the panel keeps its designed size.
@@ -226,7 +228,19 @@ void TFInter::Neuwert(QObject *sender)
 SceneSwitches TFInter::CurrentSwitches() const
 {
     return SceneSwitches{ui->CB1->isChecked(), ui->CB2->isChecked(), ui->R2->isChecked(),
-                         ui->R3->isChecked()};
+                         ui->R3->isChecked(),  curveFacts_,          projectorView_};
+}
+
+void TFInter::SetCurveFactsShown(bool on)
+{
+    curveFacts_ = on;
+    Darstellung(this);
+}
+
+void TFInter::SetProjectorView(bool on)
+{
+    projectorView_ = on;
+    Darstellung(this);
 }
 
 FrameSize TFInter::CurrentFrameSize() const

@@ -83,6 +83,13 @@ public:
     void Rx1C(QObject *sender);
     void Rx2C(QObject *sender);
 
+    // The frame's sizes and switches as the window draws them now.
+    SceneSwitches CurrentSwitches() const;
+    FrameSize CurrentFrameSize() const;
+    // The views of the context menu, off by default; each change redraws.
+    void SetCurveFactsShown(bool on);
+    void SetProjectorView(bool on);
+
     // Handle points and pointer
     void PB1MD(QObject *sender, Qt::MouseButton button, int X, int Y);
     void PB1MM(QObject *sender, int X, int Y);
@@ -98,8 +105,6 @@ private:
     void FormDestroy();
 
     void BindEvents();
-    SceneSwitches CurrentSwitches() const;
-    FrameSize CurrentFrameSize() const;
     void StopAnimation();
     void SliderChange(TrackBar *slider, std::int32_t &position, QLabel *valueLabel);
     void SpinStep(SpinButton *button, TrackBar *slider);
@@ -119,6 +124,8 @@ private:
     int helpContext_ = 0;
     int frameCount_ = 0;
     bool shown_ = false;
+    bool curveFacts_ = false;
+    bool projectorView_ = false;
     QString lastError_;
 };
 

@@ -90,6 +90,11 @@ void TestCommandLine::parsesGoodArguments()
     QVERIFY(c.render.Switches.HypoSelected);
     QCOMPARE(c.render.Grid, GridChoice::Dots);
     QCOMPARE(c.render.Width, 8192);
+
+    c = ParseCommandLine({"--render", "d.png", "--projector", "--facts", "--turns", "7"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QVERIFY(c.render.Switches.Projector && c.render.Switches.CurveFacts);
+    QCOMPARE(c.render.Turns, 7);
 }
 
 void TestCommandLine::refusesBadArguments_data()
@@ -120,6 +125,8 @@ void TestCommandLine::refusesBadArguments_data()
     QTest::newRow("no file name") << QStringList{"--render", ""} << "--render";
     QTest::newRow("option without --render") << QStringList{"--inner", "100"} << "--render";
     QTest::newRow("stray argument, window") << QStringList{"extra"} << "extra";
+    QTest::newRow("turns zero") << r + QStringList{"--facts", "--turns", "0"} << "--turns";
+    QTest::newRow("turns above 16") << r + QStringList{"--turns", "17"} << "--turns";
 }
 
 void TestCommandLine::refusesBadArguments()
@@ -138,6 +145,9 @@ void TestCommandLine::programWritesFiles_data()
     QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
     QTest::newRow("svg, upper-case ending")
         << QStringList{"--curve", "both", "--gear"} << QStringLiteral("b.SVG");
+    QTest::newRow("projector and facts")
+        << QStringList{"--projector", "--facts", "--turns", "16", "--angle", "720"}
+        << QStringLiteral("d.png");
 }
 
 void TestCommandLine::programWritesFiles()

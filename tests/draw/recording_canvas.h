@@ -4,6 +4,7 @@
 
 #include "draw/canvas.h"
 
+#include <string>
 #include <vector>
 
 namespace zyk::test {
@@ -17,6 +18,7 @@ struct DrawOp
         Polygon,
         MoveTo,
         LineTo,
+        Text,
     };
     Kind kind;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // corners, or the point in x1, y1
@@ -25,6 +27,7 @@ struct DrawOp
     Color brush = 0;
     PenStyle style = PenStyle::Solid;
     int penWidth = 1;
+    std::string text;
 };
 
 class RecordingCanvas final : public Canvas
@@ -50,6 +53,13 @@ public:
     }
     void MoveTo(int x, int y) override { Add(DrawOp::MoveTo, x, y, 0, 0); }
     void LineTo(int x, int y) override { Add(DrawOp::LineTo, x, y, 0, 0); }
+    void TextOut(int x, int y, std::string_view text) override
+    {
+        Add(DrawOp::Text, x, y, 0, 0);
+        ops.back().text = std::string(text);
+    }
+    // Any fixed advance will do: tests never assert on text metrics.
+    int TextWidth(std::string_view text) override { return int(text.size()) * 7; }
 
     std::vector<DrawOp> OfKind(DrawOp::Kind kind) const
     {
@@ -76,7 +86,7 @@ public:
 private:
     void Add(DrawOp::Kind kind, int x1, int y1, int x2, int y2)
     {
-        DrawOp op{kind, x1, y1, x2, y2, {}, m_pen, m_brush, m_style, m_width};
+        DrawOp op{kind, x1, y1, x2, y2, {}, m_pen, m_brush, m_style, m_width, {}};
         ops.push_back(op);
     }
 

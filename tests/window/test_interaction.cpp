@@ -28,7 +28,7 @@ private Q_SLOTS:
     void spinStepsItsSlider();
     void arrowKeyDrawsOneFrame();
     void configuringIgnoresSliders();
-    void curveChoiceShowsWithNextFrame();
+    void curveChoiceShowsAtOnce();
     void checkBoxesRedrawAtOnce();
     void tickArithmetic_data();
     void tickArithmetic();
@@ -141,26 +141,33 @@ void TestInteraction::configuringIgnoresSliders()
     QCOMPARE(window->State().Pos1, 171);
 }
 
-void TestInteraction::curveChoiceShowsWithNextFrame()
+void TestInteraction::curveChoiceShowsAtOnce()
 {
-    // The hypocycloid's rolling centre starts at Base + D + ShiftX = 483.
-    const QImage before = window->Frame().copy();
+    // Choosing a curve draws it at once, as the selected button says. The
+    // hypocycloid's rolling centre starts at Base + D + ShiftX = 483, the
+    // epicycloid's at 583.
     int frames = window->FrameCount();
     ui().R2->click();
     QVERIFY(ui().R2->isChecked());
-    QCOMPARE(window->FrameCount(), frames);
-    QCOMPARE(window->Frame(), before);
-
-    QTest::keyClick(ui().TB2, Qt::Key_Right); // any accepted change draws
+    QCOMPARE(window->FrameCount(), frames + 1);
     QCOMPARE(PixelAt(*window, 484, 316), qRgb(255, 0, 0));
     QCOMPARE(PixelAt(*window, 584, 316), qRgb(255, 255, 255)); // no epicycloid centre
 
-    ui().R3->click(); // "beide Kurven" draws both at the next frame
     frames = window->FrameCount();
-    window->Darstellung(nullptr);
+    ui().R3->click(); // "beide Kurven"
     QCOMPARE(window->FrameCount(), frames + 1);
     QCOMPARE(PixelAt(*window, 484, 316), qRgb(255, 0, 0));
     QCOMPARE(PixelAt(*window, 584, 316), qRgb(255, 0, 0));
+
+    frames = window->FrameCount();
+    ui().r1->click();
+    QCOMPARE(window->FrameCount(), frames + 1);
+    QVERIFY(PixelAt(*window, 484, 316) != qRgb(255, 0, 0)); // no hypocycloid centre
+    QCOMPARE(PixelAt(*window, 584, 316), qRgb(255, 0, 0));
+
+    frames = window->FrameCount();
+    ui().r1->click(); // the chosen button again: no change, no frame
+    QCOMPARE(window->FrameCount(), frames);
 }
 
 void TestInteraction::checkBoxesRedrawAtOnce()

@@ -1,0 +1,27 @@
+// The curve examples of the context menu: named presets of the sliders, the
+// curve choice and the offset, all within the lesson's slider ranges.
+#pragma once
+
+#include <span>
+
+namespace zyk {
+
+enum class CurveChoice
+{
+    Epicycloid,
+    Hypocycloid,
+    Both,
+};
+
+struct CurveExample
+{
+    const char *Name; // German, as the menu shows it
+    CurveChoice Choice;
+    int Inner;  // R, "Innenkreis"
+    int Outer;  // r, "Außenkreis"
+    int Offset; // e, "Verschiebung"
+};
+
+std::span<const CurveExample> CurveExamples();
+
+} // namespace zyk

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: the right mouse button opens the
+# drawing area's context menu, "Bild speichern …" opens the file dialog, and the
+# picture saved there is the one that --render draws of the same state.
+# Usage: context_menu_under_xvfb.sh PROGRAM OUTPUT_FOLDER (screenshots and the
+# saved picture go there)
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
+    export ZYK_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+# Settings of this run only: the remembered folder must not touch the user's.
+export XDG_CONFIG_HOME="$out/config"
+rm -rf "$XDG_CONFIG_HOME" "$out/saved.png" "$out/rendered.png"
+mkdir -p "$XDG_CONFIG_HOME"
+
+"$program" >"$out/menu-program.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window with the caption appeared"
+sleep 0.5
+
+# A right click in an empty part of the drawing area (window coordinates; the
+# drawing area starts 27 pixels down).
+import -window root "$out/before-menu.png"
+xdotool mousemove --window "$window" 60 560 click 3
+sleep 0.8
+import -window root "$out/context-menu.png"
+changed=$(compare -metric AE "$out/before-menu.png" "$out/context-menu.png" null: 2>&1 || true)
+[ "${changed%%.*}" -gt 2000 ] 2>/dev/null || fail "no context menu appeared ($changed pixels changed)"
+pass "the right button opened the context menu ($changed pixels changed)"
+
+# The first entry, "Bild speichern …", opens the file dialog.
+xdotool key Down Return
+dialog=""
+for _ in $(seq 1 50); do
+    dialog=$(xdotool search --name '^Bild speichern$' 2>/dev/null | head -n 1) || true
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+[ -n "$dialog" ] || fail "the file dialog did not open"
+pass "the file dialog opened"
+sleep 0.5
+import -window root "$out/save-dialog.png"
+xdotool key ctrl+a
+xdotool type --delay 20 "$out/saved.png"
+xdotool key Return
+
+for _ in $(seq 1 50); do
+    [ -s "$out/saved.png" ] && break
+    sleep 0.2
+done
+[ -s "$out/saved.png" ] || fail "no picture was saved"
+[ "$(head -c 8 "$out/saved.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "the saved file is no PNG"
+grep -rqs "$out" "$XDG_CONFIG_HOME" || fail "the folder was not remembered"
+pass "saved a PNG and remembered its folder"
+
+# The untouched window shows the start state: --render with its defaults
+# draws the same picture.
+QT_QPA_PLATFORM=offscreen "$program" --render "$out/rendered.png"
+differing=$(compare -metric AE "$out/saved.png" "$out/rendered.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the saved picture differs from --render in $differing pixels"
+pass "the saved picture is the one --render draws"

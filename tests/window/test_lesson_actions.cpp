@@ -1,0 +1,404 @@
+// The context menu of the drawing area and its keys on the real window: the
+// entries and shortcuts, save compared with --render of the same state, copy,
+// the printed worksheet, the curve examples, the two views, and the keys for
+// the animation, full screen and quitting.
+#include "app/command_line.h"
+#include "core/curve_examples.h"
+#include "core/curve_facts.h"
+#include "test_main.h"
+#include "window/lesson_actions.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace zyk;
+using namespace zyk::test;
+
+class TestLessonActions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { window = OpenWindow(); }
+    void cleanup() { window.reset(); }
+
+    void entriesAndShortcuts_data();
+    void entriesAndShortcuts();
+    void viewsFromAnyFocus_data();
+    void viewsFromAnyFocus();
+    void saveMatchesRender_data();
+    void saveMatchesRender();
+    void saveRefusesAndKeepsNothing();
+    void copyImageAndSvg();
+    void copyLeavesSelectedText();
+    void printWorksheetToPdf();
+    void examplesSetTheControls_data();
+    void examplesSetTheControls();
+    void animationKeys();
+    void fullScreenKeepsSettings();
+    void quitKey();
+
+private:
+    Ui::TFInter &ui() { return window->Controls(); }
+    LessonActions &actions() { return *window->findChild<LessonActions *>(); }
+    void Press(const QKeySequence &keys, QWidget *focus = nullptr)
+    {
+        QWidget *target = focus ? focus : ui().TB2;
+        target->setFocus();
+        QTest::keySequence(target, keys);
+    }
+    std::unique_ptr<TFInter> window;
+};
+
+void TestLessonActions::entriesAndShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("save") << "save"
+                          << "Bild speichern …" << QKeySequence("Ctrl+S");
+    QTest::newRow("command") << "command"
+                             << "Befehl kopieren" << QKeySequence("Ctrl+Shift+C");
+    QTest::newRow("copy") << "copy"
+                          << "Bild kopieren" << QKeySequence("Ctrl+C");
+    QTest::newRow("print") << "print"
+                           << "Drucken …" << QKeySequence("Ctrl+P");
+    QTest::newRow("examples") << "examples"
+                              << "Beispiele" << QKeySequence();
+    QTest::newRow("facts") << "facts"
+                           << "Kurveninfo" << QKeySequence("Ctrl+I");
+    QTest::newRow("projector") << "projector"
+                               << "Projektoransicht" << QKeySequence("Ctrl+L");
+    QTest::newRow("simulation") << "simulation"
+                                << "Simulation starten/anhalten" << QKeySequence("F5");
+    QTest::newRow("stop") << "stop"
+                          << "Simulation anhalten" << QKeySequence("Esc");
+    QTest::newRow("fullscreen") << "fullscreen"
+                                << "Vollbild" << QKeySequence("F11");
+    QTest::newRow("quit") << "quit"
+                          << "Beenden" << QKeySequence("Ctrl+Q");
+}
+
+void TestLessonActions::entriesAndShortcuts()
+{
+    QFETCH(QString, name);
+    QAction *action = actions().Action(name);
+    QVERIFY(action);
+    QCOMPARE(ui().PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(ui().PaintBox1->actions().contains(action));
+    QTEST(action->text(), "text");
+    QTEST(action->shortcut(), "keys");
+    QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    if (name == QLatin1String("examples")) {
+        QVERIFY(action->menu());
+        QStringList names;
+        for (QAction *entry : action->menu()->actions()) {
+            names << entry->text();
+            QVERIFY(!entry->shortcut().isEmpty());
+            QVERIFY(!ui().PaintBox1->actions().contains(entry)); // only in the submenu
+        }
+        QCOMPARE(names, (QStringList{"Kardioide", "Nephroide", "Deltoide", "Astroide", "Gerade",
+                                     "Ellipse", "Rosette (8 : 3)"}));
+    }
+}
+
+void TestLessonActions::viewsFromAnyFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Kurveninfo") << "facts" << QKeySequence("Ctrl+I");
+    QTest::newRow("Projektoransicht") << "projector" << QKeySequence("Ctrl+L");
+}
+
+void TestLessonActions::viewsFromAnyFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QKeySequence, keys);
+    QAction *action = actions().Action(name);
+    QVERIFY(!action->isChecked()); // off by default
+    const QImage before = window->Frame().copy();
+    const int frames = window->FrameCount();
+
+    Press(keys, ui().TB2); // the focus on a slider
+    QVERIFY(action->isChecked());
+    QCOMPARE(window->FrameCount(), frames + 1);
+    QVERIFY(window->Frame() != before);
+
+    Press(keys, ui().D2); // and on the button
+    QVERIFY(!action->isChecked());
+    QCOMPARE(window->Frame(), before); // off again: not one pixel differs
+}
+
+void TestLessonActions::saveMatchesRender_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("views");
+    QTest::newRow("PNG") << "bild.png" << false;
+    QTest::newRow("SVG with both views") << "bild.svg" << true;
+    QTest::newRow("name with blank and quote") << "O'Neils Bild $1.png" << true;
+}
+
+void TestLessonActions::saveMatchesRender()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, views);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    // A state away from the start: hypocycloid, gear wheels, moved sliders and
+    // a rolled angle.
+    ui().R2->setChecked(true);
+    ui().CB2->setChecked(true);
+    ui().TB1->SetPosition(170);
+    ui().TB3->SetPosition(-15);
+    window->MutableState().RollAngle = 437.5;
+    if (views) {
+        actions().Action(QStringLiteral("facts"))->trigger();
+        actions().Action(QStringLiteral("projector"))->trigger();
+    }
+    window->Darstellung(nullptr);
+
+    QCOMPARE(actions().SaveFrame(path), QString());
+    QCOMPARE(actions().LastFolder(), dir.path());
+
+    // The copied command, run by a shell, renders the same file.
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("zykloide() { printf '%s\\n' \"$@\"; }; ") +
+                                           actions().RenderCommand(path)});
+    QVERIFY(shell.waitForFinished());
+    QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'));
+    words.removeLast(); // after the last line break
+    QCOMPARE(words.value(0), QStringLiteral("--render"));
+    QCOMPARE(words.value(1), path);
+    CommandLine command = ParseCommandLine(words);
+    QCOMPARE(command.error, QString());
+    QCOMPARE(command.mode, CommandLine::Mode::Render);
+    command.render.File = dir.filePath(QStringLiteral("render.") + QFileInfo(path).suffix());
+    QCOMPARE(RenderToFile(command.render), QString());
+
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QFile saved(path), rendered(command.render.File);
+        QVERIFY(saved.open(QIODevice::ReadOnly) && rendered.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("<svg"));
+        QCOMPARE(bytes, rendered.readAll());
+    } else {
+        const QImage saved(path);
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), window->Frame());
+        QCOMPARE(QImage(command.render.File).convertToFormat(QImage::Format_RGB32),
+                 window->Frame());
+    }
+}
+
+void TestLessonActions::saveRefusesAndKeepsNothing()
+{
+    QTemporaryDir dir;
+    const QString folder = actions().LastFolder();
+    const QString jpeg = dir.filePath(QStringLiteral("bild.jpg"));
+    QVERIFY(actions().SaveFrame(jpeg).contains(QStringLiteral("PNG")));
+    const QString missing = dir.filePath(QStringLiteral("fehlt/bild.png"));
+    QVERIFY(actions().SaveFrame(missing).startsWith(QStringLiteral("Die Datei")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(actions().LastFolder(), folder); // a failure is not remembered
+}
+
+void TestLessonActions::copyImageAndSvg()
+{
+    QGuiApplication::clipboard()->clear();
+    Press(QKeySequence("Ctrl+C"), ui().TB1);
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
+             window->Frame());
+    const QByteArray svg = mime->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("</svg>"));
+}
+
+void TestLessonActions::copyLeavesSelectedText()
+{
+    QGuiApplication::clipboard()->clear();
+    QPlainTextEdit *memo = ui().M2;
+    memo->setFocus();
+    memo->selectAll();
+    QVERIFY(memo->textCursor().hasSelection());
+    Press(QKeySequence("Ctrl+C"), memo);
+    QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+void TestLessonActions::printWorksheetToPdf()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdftoppm.isEmpty() || pdfimages.isEmpty())
+        QSKIP("poppler-utils (pdftoppm, pdfimages) are not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    window->MutableState().RollAngle = 200;
+    window->Darstellung(nullptr);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QCOMPARE(actions().PrintTo(printer), QString());
+    }
+
+    // Drawn, not pasted: the page holds no bitmap.
+    QProcess images;
+    images.start(pdfimages, {QStringLiteral("-list"), pdf});
+    QVERIFY(images.waitForFinished());
+    QCOMPARE(images.exitCode(), 0);
+    int rows = 0;
+    for (const QByteArray &line : images.readAllStandardOutput().split('\n'))
+        rows += line.trimmed().isEmpty() ? 0 : 1;
+    QCOMPARE(rows, 2); // the two header lines only
+
+    // One page; at 50 pixels per inch an A4 page is 413 x 585.
+    QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"),
+                                          QStringLiteral("-png"), pdf, dir.filePath("page")}),
+             0);
+    const QStringList pages =
+        QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
+    QCOMPARE(pages.size(), 1);
+    const QImage page(dir.filePath(pages.first()));
+    QVERIFY(!page.isNull());
+
+    // Find the frame's border and look inside and beneath it.
+    // Thin lines come out smoothed: reddish is red enough.
+    auto isRed = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 150 && qBlue(c) < 150; };
+    auto isDark = [](QRgb c) { return qGray(c) < 100; };
+    int redRows = 0, lowestRed = 0, darkBelow = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        bool red = false, dark = false;
+        for (int x = 0; x < page.width(); ++x) {
+            red = red || isRed(page.pixel(x, y));
+            dark = dark || isDark(page.pixel(x, y));
+        }
+        if (red) {
+            ++redRows;
+            lowestRed = y;
+        } else if (dark && lowestRed > 0) {
+            ++darkBelow;
+        }
+    }
+    QVERIFY2(redRows > 20, "the scene's red circle and curve are on the page");
+    // The frame spans the page's width, so it is 665/826 of that high.
+    const double frameBottom = page.height() * 0.07 + page.width() * 0.86 * 665 / 826;
+    QVERIFY(lowestRed < frameBottom);
+    QVERIFY2(darkBelow > 10, "the parameters are written beneath the picture");
+}
+
+void TestLessonActions::examplesSetTheControls_data()
+{
+    QTest::addColumn<int>("index");
+    int i = 0;
+    for (const CurveExample &e : CurveExamples())
+        QTest::newRow(e.Name) << i++;
+}
+
+void TestLessonActions::examplesSetTheControls()
+{
+    QFETCH(int, index);
+    const CurveExample &e = CurveExamples()[std::size_t(index)];
+    QAction *entry = actions().Action(QStringLiteral("examples"))->menu()->actions().at(index);
+    QCOMPARE(entry->text(), QString::fromUtf8(e.Name));
+    ui().D2->click(); // running: an example stops the animation first
+    Press(entry->shortcut());
+
+    QVERIFY(!window->State().Running);
+    QCOMPARE(ui().D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(ui().TB1->Position(), e.Inner);
+    QCOMPARE(ui().TB2->Position(), e.Outer);
+    QCOMPARE(ui().TB3->Position(), e.Offset);
+    QCOMPARE(window->State().Pos1, e.Inner);
+    QCOMPARE(window->State().Pos2, e.Outer);
+    QCOMPARE(window->State().Pos3, e.Offset);
+    QCOMPARE(ui().L7->text(), QString::number(e.Inner));
+    QCOMPARE(ui().L8->text(), QString::number(e.Outer));
+    QCOMPARE(ui().L10->text(), QString::number(e.Offset));
+    QCOMPARE(ui().r1->isChecked(), e.Choice == CurveChoice::Epicycloid);
+    QCOMPARE(ui().R2->isChecked(), e.Choice == CurveChoice::Hypocycloid);
+    const CurveFamily family =
+        e.Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid : CurveFamily::Hypocycloid;
+    const int turns = FactsOf(family, e.Inner, e.Outer, e.Offset, 0).ClosingTurns;
+    QVERIFY(ui().TB4->Position() >= turns);
+    QCOMPARE(window->State().Pos4, ui().TB4->Position());
+    QCOMPARE(window->State().RollAngle, 360.0 * turns); // the whole closed curve
+
+    // The picture is the frame of exactly this state.
+    LessonState state = window->State();
+    QImage expected(window->Frame().size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        PaintFrame(painter, state, window->CurrentFrameSize(), window->CurrentSwitches());
+    }
+    QCOMPARE(window->Frame(), expected);
+}
+
+void TestLessonActions::animationKeys()
+{
+    QVERIFY(ui().D2->toolTip().contains(QStringLiteral("F5")));
+    Press(QKeySequence("F5"), ui().TB1);
+    QVERIFY(window->State().Running);
+    QCOMPARE(ui().D2->text(), QStringLiteral("Stopp"));
+    Press(QKeySequence("F5"), ui().D2);
+    QVERIFY(!window->State().Running);
+    Press(QKeySequence("F5"));
+    Press(QKeySequence("Esc"), ui().TB3);
+    QVERIFY(!window->State().Running);
+    QCOMPARE(ui().D2->text(), QStringLiteral("Simulation"));
+    Press(QKeySequence("Esc")); // stopped stays stopped
+    QVERIFY(!window->State().Running);
+}
+
+void TestLessonActions::fullScreenKeepsSettings()
+{
+    ui().TB1->SetPosition(120);
+    ui().R3->setChecked(true);
+    const double scale = window->State().Scale;
+    const QSize small = ui().PaintBox1->size();
+
+    Press(QKeySequence("F11"));
+    QTRY_VERIFY(window->isFullScreen());
+    QTRY_VERIFY(ui().PaintBox1->size() != small);
+    QVERIFY(actions().Action(QStringLiteral("fullscreen"))->isChecked());
+    // The reset pass rescaled the scene to the new size and kept the settings.
+    QCOMPARE(window->State().Scale, ScaleFor(ui().PaintBox1->width(), ui().PaintBox1->height()));
+    QCOMPARE(window->Frame().size(), ui().P12->size());
+    QCOMPARE(window->State().Pos1, 120);
+    QVERIFY(ui().R3->isChecked());
+
+    Press(QKeySequence("F11"));
+    QTRY_VERIFY(!window->isFullScreen());
+    QTRY_COMPARE(ui().PaintBox1->size(), small);
+    QCOMPARE(window->State().Scale, scale);
+    QCOMPARE(window->State().Pos1, 120);
+    QVERIFY(!actions().Action(QStringLiteral("fullscreen"))->isChecked());
+
+    window->showFullScreen(); // as a window manager might
+    QTRY_VERIFY(actions().Action(QStringLiteral("fullscreen"))->isChecked());
+    window->showNormal();
+    QTRY_VERIFY(!actions().Action(QStringLiteral("fullscreen"))->isChecked());
+}
+
+void TestLessonActions::quitKey()
+{
+    QVERIFY(window->isVisible());
+    Press(QKeySequence("Ctrl+Q"));
+    QVERIFY(!window->isVisible());
+}
+
+ZYK_WIDGET_TEST_MAIN(TestLessonActions)
+#include "test_lesson_actions.moc"
