@@ -12,13 +12,15 @@
 namespace zyk {
 
 // The check states that enter a frame: "reine Kurve", "Zahnrad",
-// "Hypozykloide" and "beide Kurven".
+// "Hypozykloide" and "beide Kurven", and the views added around the lesson
+// (off unless chosen).
 struct SceneSwitches
 {
     bool PureCurve = false;
     bool GearForm = false;
     bool HypoSelected = false;
     bool BothSelected = false;
+    bool FitView = false; // "Einpassen": scene scaled to fit the drawing area
 };
 
 // Sizes of the drawing panel and of the paint box inside it. The paint box fills
