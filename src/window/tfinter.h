@@ -51,6 +51,10 @@ public:
     // The text of the last error report, empty if there was none.
     QString LastError() const { return lastError_; }
 
+    // "Einpassen": the scene scaled to fit the drawing area; off by default.
+    bool FitView() const { return fitView_; }
+    void SetFitView(bool on);
+
     // Reset and configuration pass; the resize handler of the drawing panel.
     void Neuwert(QObject *sender);
     // The only way of drawing: composes a frame into FrameBitmap at the size of
@@ -119,6 +123,7 @@ private:
     int helpContext_ = 0;
     int frameCount_ = 0;
     bool shown_ = false;
+    bool fitView_ = false;
     QString lastError_;
 };
 
