@@ -1,6 +1,7 @@
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
 // example as pixels, SVG output, and the command line with good and bad input.
 #include "app/command_line.h"
+#include "app/lesson_window.h"
 #include "render/painter_canvas.h"
 
 #include <QGuiApplication>
@@ -34,16 +35,20 @@ struct Result
 {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
-Result RunProgram(const QStringList &arguments)
+Result RunProgram(const QStringList &arguments,
+                  const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZYK_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 } // namespace
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void commandLineRefusesBadInput_data();
     void commandLineRefusesBadInput();
     void unwritableFile();
+    void programSpeaksOnlyForItself();
+    void germanQtTexts();
 };
 
 void TestRender::lineToLeavesOutEndPoint()
@@ -163,6 +170,9 @@ void TestRender::commandLineWritesFiles_data()
     QTest::newRow("decimal comma angle")
         << QStringList{"--angle", "90,5", "--curve", "hypo", "--grid", "dots"}
         << QStringLiteral("c.png");
+    QTest::newRow("fit, with Qt's own arguments")
+        << QStringList{"--fit", "-style", "fusion", "-reverse", "--platform", "offscreen"}
+        << QStringLiteral("d.png");
 }
 
 void TestRender::commandLineWritesFiles()
@@ -250,6 +260,45 @@ void TestRender::unwritableFile()
     QFile after(kept);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+void TestRender::programSpeaksOnlyForItself()
+{
+    // A good --render prints nothing, also without a runtime folder.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QTemporaryDir dir;
+    Result r = RunProgram({"--render", dir.filePath(QStringLiteral("a.png"))}, env);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QString());
+
+    r = RunProgram({"--version"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^zykloide [0-9]+\\.[0-9]+\\.[0-9]+\n$"))
+                 .match(r.out)
+                 .hasMatch(),
+             qPrintable(r.out));
+
+    // Without a display the hint names the command that started the program.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("ZYK_COMMAND"), QStringLiteral("./run"));
+    r = RunProgram({}, env);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("  ./run --render bild.png")), qPrintable(r.err));
+    env.remove(QStringLiteral("ZYK_COMMAND"));
+    r = RunProgram({}, env);
+    QVERIFY2(r.err.contains(QStringLiteral(ZYK_PROGRAM " --render bild.png")), qPrintable(r.err));
+}
+
+void TestRender::germanQtTexts()
+{
+    // Debian's qt6-translations-l10n: Qt's own menus and dialogs in German.
+    QVERIFY(InstallGermanQtTranslations());
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 int main(int argc, char **argv)
