@@ -58,6 +58,12 @@ void TestScreens::startsWholeOnTheScreen()
     QCOMPARE(image.size(), (QSizeF(ui.P12->size()) * ratio).toSize());
     if (ratio == 1.0)
         return;
+    // No dark line along the right and bottom edges, where this frame has
+    // nothing to draw.
+    for (int x = 0; x < image.width(); ++x)
+        QCOMPARE(QColor(image.pixel(x, image.height() - 1)), QColor(Qt::white));
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(QColor(image.pixel(image.width() - 1, y)), QColor(Qt::white));
     // Not a magnified small frame: the same picture, drawn finer.
     QImage logical(ui.P12->size(), QImage::Format_RGB32);
     {
