@@ -58,10 +58,11 @@ zyk_progress()
 {
     local line percent what last=-10 shown=""
     while IFS= read -r line; do
-        [[ "$line" =~ ^\[\ *([0-9]+)%\]\ (Building|Linking|Generating|Automatic)[^\ ]*\ (.*)$ ]] || continue
+        [[ "$line" =~ ^\[\ *([0-9]+)%\]\ (Building|Linking)\ .*\ ([^\ ]+)$ ]] || continue
         percent=${BASH_REMATCH[1]}
         what=${BASH_REMATCH[3]##*/}
         what=${what%.o}
+        [ "${BASH_REMATCH[2]}" = Linking ] && what="linking $what"
         if [ -t 1 ]; then
             printf '\r\033[K  %3d %%  %s' "$percent" "$what"
             shown=1
