@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -260,6 +261,8 @@ QAction *MakeDesktopCitizen(TFInter &window)
     ui.D2->setAccessibleDescription(
         QStringLiteral("Startet die Simulation des Abrollens oder hält sie an"));
     ui.M2->setAccessibleName(QStringLiteral("Beschreibung"));
+    // On a small screen the description scrolls; it starts at its beginning.
+    ui.M2->moveCursor(QTextCursor::Start);
 
     auto *arrows = new RadioArrows(&window);
     for (QRadioButton *radio : window.findChildren<QRadioButton *>())

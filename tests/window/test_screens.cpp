@@ -11,7 +11,9 @@
 #include "window_fixture.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 
 using namespace zyk;
 using namespace zyk::test;
@@ -51,6 +53,8 @@ void TestScreens::startsWholeOnTheScreen()
                                                        ui.D2, ui.R3, ui.CB1, ui.CB2})
         QVERIFY2(IsOnScreen(w), qPrintable(w->objectName()));
     QCOMPARE(window.State().Scale, ScaleFor(ui.PaintBox1->width(), ui.PaintBox1->height()));
+    // Where the description has to scroll, it shows its beginning.
+    QCOMPARE(ui.M2->verticalScrollBar()->value(), 0);
 
     // The frame has the screen's device pixels.
     const QImage &image = window.Frame();
