@@ -10,7 +10,7 @@ ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core qt
 # The package check needs dpkg-shlibdeps and the desktop and AppStream
 # validators; openbox frames the window on the small virtual screen.
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 openbox
-    dpkg-dev file desktop-file-utils appstream)
+    dpkg-dev file desktop-file-utils appstream man-db bsdextrautils)
 # What the benchmarks need on top.
 ZYK_BENCH_PACKAGES=(libbenchmark-dev)
 
