@@ -256,8 +256,10 @@ QAction *MakeDesktopCitizen(TFInter &window)
             QStringLiteral("Wie weit der Kreis je Schritt der Simulation weiterrollt, in halben "
                            "Grad (0 bis 20)"),
             true);
-    SetHelp(ui.S14, QStringLiteral("Koordinatenachsen"),
-            QStringLiteral("Koordinatenachsen ein- oder ausblenden"), true);
+    SetHelp(
+        ui.S14, QStringLiteral("Koordinatenachsen"),
+        QStringLiteral("Koordinatenachsen ein- oder ausschalten (dieses Bild zeigt keine Achsen)"),
+        true);
     ui.D2->setAccessibleDescription(
         QStringLiteral("Startet die Simulation des Abrollens oder hält sie an"));
     ui.M2->setAccessibleName(QStringLiteral("Beschreibung"));
