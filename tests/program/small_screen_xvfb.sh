@@ -22,10 +22,12 @@ fi
 
 openbox >"$out/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+wm_up=""
+for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && wm_up=1 && break
     sleep 0.1
 done
+[ -n "$wm_up" ] || fail "openbox did not start within 20 seconds"
 "$program" >"$out/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
@@ -37,7 +39,13 @@ for _ in $(seq 1 100); do
     sleep 0.2
 done
 [ -n "$window" ] || fail "no window with the caption appeared"
-sleep 1.5 # the window manager frames the window, the program corrects its place
+# The window manager frames the window (slowly on a busy machine); then the
+# program may correct its place once.
+for _ in $(seq 1 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+    sleep 0.1
+done
+sleep 1
 
 info=$(xwininfo -id "$window")
 x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
