@@ -4,11 +4,14 @@
 ZYK_BUILD_DIR="${ZYK_BUILD_DIR:-$ZYK_ROOT/build}"
 
 # What building and running the program needs.
-ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core)
-# What the tests need on top: a virtual X server for the whole-program test, the
-# tools that find, inspect and photograph its window, the format checker, and
-# poppler-utils, which turns a printed worksheet (PDF) into an image.
-ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils)
+ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core qt6-translations-l10n)
+# What the tests need on top: a virtual X server for the whole-program test and
+# the tools that find, inspect and photograph its window; the format checker;
+# poppler-utils, which turns a printed worksheet (PDF) into an image. The
+# package check needs dpkg-shlibdeps and the desktop and AppStream validators;
+# openbox frames the window on the small virtual screen.
+ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils
+    openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils)
 # What the benchmarks need on top.
 ZYK_BENCH_PACKAGES=(libbenchmark-dev)
 
@@ -49,6 +52,30 @@ zyk_install_packages()
         zyk_fail "could not install: ${missing[*]}"
 }
 
+# Shows the build's progress from make's "[ 42%] Building ..." lines: on a
+# terminal one line that keeps being rewritten, elsewhere a line for every
+# tenth of the way; the compiler's own output stays in the log.
+zyk_progress()
+{
+    local line percent what last=-10 shown=""
+    while IFS= read -r line; do
+        [[ "$line" =~ ^\[\ *([0-9]+)%\]\ (Building|Linking)\ .*\ ([^\ ]+)$ ]] || continue
+        percent=${BASH_REMATCH[1]}
+        what=${BASH_REMATCH[3]##*/}
+        what=${what%.o}
+        [ "${BASH_REMATCH[2]}" = Linking ] && what="linking $what"
+        if [ -t 1 ]; then
+            printf '\r\033[K  %3d %%  %s' "$percent" "$what"
+            shown=1
+        elif [ "$percent" -ge $((last + 10)) ]; then
+            printf '  %3d %%  %s\n' "$percent" "$what"
+            last=$percent
+        fi
+    done
+    [ -n "$shown" ] && printf '\r\033[K'
+    return 0
+}
+
 # zyk_build [cmake options...] [-- build targets...]
 zyk_build()
 {
@@ -68,9 +95,9 @@ zyk_build()
     }
     local -a target_args=()
     [ "${#targets[@]}" -gt 0 ] && target_args=(--target "${targets[@]}")
-    echo "Building in ${ZYK_BUILD_DIR#"$ZYK_ROOT"/} ..."
-    cmake --build "$ZYK_BUILD_DIR" -j"$(nproc)" "${target_args[@]}" \
-        >"$ZYK_BUILD_DIR/build.log" 2>&1 || {
+    echo "Building in ${ZYK_BUILD_DIR#"$ZYK_ROOT"/} (the first build takes several minutes) ..."
+    cmake --build "$ZYK_BUILD_DIR" -j"$(nproc)" "${target_args[@]}" 2>&1 |
+        tee "$ZYK_BUILD_DIR/build.log" | zyk_progress || {
         grep -E -B2 -A8 'error|Error' "$ZYK_BUILD_DIR/build.log" | tail -n 60 >&2
         zyk_fail "the build failed; the whole log is $ZYK_BUILD_DIR/build.log"
     }

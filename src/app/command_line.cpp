@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "zykloide_version.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -62,6 +64,62 @@ QString RangeError(const QString &option, const QString &value, int min, int max
 
 } // namespace
 
+QStringList WithoutQtArguments(const QStringList &arguments)
+{
+    // Those of QCoreApplication, QGuiApplication, QApplication and the X11
+    // platform that take a value, and those that stand alone. Qt takes them
+    // with one dash or two, and the valued ones also as -name=value.
+    static const QStringList valued = {QStringLiteral("platform"),
+                                       QStringLiteral("platformpluginpath"),
+                                       QStringLiteral("platformtheme"),
+                                       QStringLiteral("plugin"),
+                                       QStringLiteral("qwindowgeometry"),
+                                       QStringLiteral("qwindowtitle"),
+                                       QStringLiteral("qwindowicon"),
+                                       QStringLiteral("geometry"),
+                                       QStringLiteral("title"),
+                                       QStringLiteral("icon"),
+                                       QStringLiteral("session"),
+                                       QStringLiteral("style"),
+                                       QStringLiteral("stylesheet"),
+                                       QStringLiteral("display"),
+                                       QStringLiteral("name"),
+                                       QStringLiteral("visual"),
+                                       QStringLiteral("qmljsdebugger")};
+    static const QStringList alone = {QStringLiteral("reverse"),     QStringLiteral("widgetcount"),
+                                      QStringLiteral("testability"), QStringLiteral("sync"),
+                                      QStringLiteral("nograb"),      QStringLiteral("dograb")};
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        QString name = arg;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 2);
+        else if (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        else {
+            ours.append(arg);
+            continue;
+        }
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (equals > 0 && valued.contains(name.left(equals)))
+            continue;
+        if (valued.contains(name)) {
+            ++i; // and its value
+            continue;
+        }
+        if (alone.contains(name))
+            continue;
+        ours.append(arg);
+    }
+    return ours;
+}
+
+QString VersionText()
+{
+    return QStringLiteral("zykloide %1\n").arg(QStringLiteral(ZYK_VERSION));
+}
+
 QString UsageText()
 {
     return QStringLiteral(
@@ -88,7 +146,12 @@ QString UsageText()
         "  --facts               Kurveninfo oben links: Verhältnis, Umläufe, Spitzen\n"
         "                        oder Schleifen\n"
         "  --turns N             Kurvenlänge für die Kurveninfo, 1 bis 16 (4)\n"
+        "  --fit                 Szene so verkleinern oder vergrößern, dass sie ganz\n"
+        "                        in das Bild passt (\"Einpassen\")\n"
         "  -h, --help            diese Hilfe zeigen\n"
+        "  --version             die Versionsnummer zeigen\n"
+        "\n"
+        "Die üblichen Optionen von Qt (etwa -style, -platform, -reverse) gelten auch.\n"
         "\n"
         "Beispiel: zykloide --render blatt.png --size 400x400 --angle 90\n"
         "\n"
@@ -96,8 +159,9 @@ QString UsageText()
         "kann die Datei nicht geschrieben werden, endet zykloide mit Status 1.\n");
 }
 
-CommandLine ParseCommandLine(const QStringList &arguments)
+CommandLine ParseCommandLine(const QStringList &allArguments)
 {
+    const QStringList arguments = WithoutQtArguments(allArguments);
     CommandLine result;
     auto invalid = [&](const QString &message) {
         result.mode = CommandLine::Mode::Invalid;
@@ -121,8 +185,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption projector(QStringLiteral("projector"), QString());
     const QCommandLineOption facts(QStringLiteral("facts"), QString());
     const QCommandLineOption turns(QStringLiteral("turns"), QString(), QStringLiteral("n"));
+    const QCommandLineOption fit(QStringLiteral("fit"), QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
     parser.addOptions({help, render, size, inner, outer, offset, angle, curve, pure, gear, grid,
-                       projector, facts, turns});
+                       projector, facts, turns, fit, version});
 
     // A value option as the very last word has lost its value; say so in German
     // before the parser answers in English.
@@ -156,14 +222,19 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         result.mode = CommandLine::Mode::Help;
         return result;
     }
+    if (parser.isSet(version)) {
+        result.mode = CommandLine::Mode::Version;
+        return result;
+    }
     if (!parser.positionalArguments().isEmpty())
         return invalid(
             QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
                 .arg(Quoted(parser.positionalArguments().first())));
 
     if (!parser.isSet(render)) {
-        for (const QCommandLineOption *option : {&size, &inner, &outer, &offset, &angle, &curve,
-                                                 &pure, &gear, &grid, &projector, &facts, &turns}) {
+        for (const QCommandLineOption *option :
+             {&size, &inner, &outer, &offset, &angle, &curve, &pure, &gear, &grid, &projector,
+              &facts, &turns, &fit}) {
             if (parser.isSet(*option))
                 return invalid(
                     QStringLiteral("Die Option --%1 gilt nur zusammen mit --render DATEI.")
@@ -230,6 +301,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     o.Switches.GearForm = parser.isSet(gear);
     o.Switches.Projector = parser.isSet(projector);
     o.Switches.CurveFacts = parser.isSet(facts);
+    o.Switches.FitView = parser.isSet(fit);
     if (parser.isSet(grid)) {
         const QString g = parser.value(grid);
         if (g == QLatin1String("dots"))

@@ -18,6 +18,7 @@ struct CommandLine
         Window,
         Render,
         Help,
+        Version,
         Invalid,
     };
     Mode mode = Mode::Window;
@@ -26,7 +27,15 @@ struct CommandLine
 };
 
 // Parses the arguments (without the program name). Needs no application object.
+// Qt's own arguments (-style, -platform, -reverse, ...) are left to Qt and
+// skipped here.
 CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The arguments without those that QApplication reads itself, in their order.
+QStringList WithoutQtArguments(const QStringList &arguments);
+
+// "zykloide 1.2.3" and a line break.
+QString VersionText();
 
 QString UsageText();
 

@@ -4,7 +4,17 @@
 
 namespace zyk {
 
-QString MissingDisplayMessage()
+QString CommandName(const QString &argv0)
+{
+    const QString wrapper = qEnvironmentVariable("ZYK_COMMAND");
+    if (!wrapper.isEmpty())
+        return wrapper;
+    if (argv0.contains(QLatin1Char('/')))
+        return argv0;
+    return QStringLiteral("zykloide");
+}
+
+QString MissingDisplayMessage(const QString &command)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     // A platform chosen by the caller (offscreen, vnc, ...) is theirs to answer for.
@@ -15,13 +25,15 @@ QString MissingDisplayMessage()
     if (x11 || wayland)
         return {};
     return QStringLiteral(
-        "zykloide: Es ist keine grafische Oberfläche erreichbar (weder DISPLAY noch "
-        "WAYLAND_DISPLAY ist gesetzt), daher kann das Fenster nicht geöffnet werden.\n"
-        "Starten Sie zykloide in einer grafischen Sitzung, oder lassen Sie ein Bild zeichnen:\n"
-        "  zykloide --render bild.png   (weitere Optionen: zykloide --help)\n");
+               "zykloide: Es ist keine grafische Oberfläche erreichbar (weder DISPLAY noch "
+               "WAYLAND_DISPLAY ist gesetzt), daher kann das Fenster nicht geöffnet werden.\n"
+               "Starten Sie zykloide in einer grafischen Sitzung, oder lassen Sie ein Bild "
+               "zeichnen:\n"
+               "  %1 --render bild.png   (weitere Optionen: %1 --help)\n")
+        .arg(command);
 }
 
-QString UnreachableDisplayMessage()
+QString UnreachableDisplayMessage(const QString &command)
 {
     QString where = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
     if (where.isEmpty())
@@ -31,8 +43,8 @@ QString UnreachableDisplayMessage()
                "kann das Fenster nicht geöffnet werden.\n"
                "Starten Sie zykloide in einer laufenden grafischen Sitzung, oder lassen Sie ein "
                "Bild zeichnen:\n"
-               "  zykloide --render bild.png   (weitere Optionen: zykloide --help)\n")
-        .arg(where);
+               "  %2 --render bild.png   (weitere Optionen: %2 --help)\n")
+        .arg(where, command);
 }
 
 } // namespace zyk

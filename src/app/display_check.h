@@ -6,10 +6,16 @@
 
 namespace zyk {
 
-// Empty when a window can be opened, else a German message saying what to do.
-QString MissingDisplayMessage();
+// The command that starts this program where it was started: ZYK_COMMAND when
+// a wrapper such as ./run sets it, the path as typed when the program was
+// called by a path, else "zykloide" (found on the PATH).
+QString CommandName(const QString &argv0);
+
+// Empty when a window can be opened, else a German message saying what to do;
+// the examples use the given command.
+QString MissingDisplayMessage(const QString &command = QStringLiteral("zykloide"));
 
 // The German message for a display that is named but cannot be reached.
-QString UnreachableDisplayMessage();
+QString UnreachableDisplayMessage(const QString &command = QStringLiteral("zykloide"));
 
 } // namespace zyk

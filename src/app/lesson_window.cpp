@@ -1,24 +1,72 @@
 #include "app/lesson_window.h"
 
+#include "window/desktop_citizen.h"
 #include "window/tfinter.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
 
 namespace zyk {
+
+namespace {
+
+// Before the window manager has framed the window its frame is unknown; this
+// allows for a title bar and borders of common desktops.
+constexpr QMargins AssumedFrame{8, 32, 8, 8};
+
+QMargins FrameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? AssumedFrame : frame;
+}
+
+} // namespace
+
+bool InstallGermanQtTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void PlaceOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect client = StartClientRect(window.size(), window.minimumSize(),
+                                         screen->availableGeometry(), FrameOf(window));
+    window.resize(client.size());
+    // move() places the frame's top-left corner.
+    const QMargins frame = FrameOf(window);
+    window.move(client.topLeft() - QPoint(frame.left(), frame.top()));
+}
 
 int RunLessonWindow()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
     TFInter window;
-    // Centred on the screen when first shown.
-    if (const QScreen *screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    PlaceOnScreen(window);
     window.show();
+    // Once the window manager has framed the window, its real frame is known;
+    // a frame taller than assumed would push the bottom off a small screen.
+    QTimer::singleShot(300, &window, [&window] {
+        const QScreen *screen = window.screen();
+        if (screen && !window.isMaximized() &&
+            !screen->availableGeometry().contains(window.frameGeometry()))
+            PlaceOnScreen(window);
+    });
     return QApplication::exec();
 }
 

@@ -38,13 +38,25 @@ struct HeldMessage
 };
 QList<HeldMessage> heldBack;
 
+QString commandName;
+
 void HoldBackWhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        Print(stderr, zyk::UnreachableDisplayMessage());
+        Print(stderr, zyk::UnreachableDisplayMessage(commandName));
         std::_Exit(1);
     }
     heldBack.append({type, QByteArray(context.category), text});
+}
+
+// A rendered picture needs no runtime folder; Qt's English warning that
+// XDG_RUNTIME_DIR is unset or unusable would be the only words on a good run.
+void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: ")) &&
+        text.contains(QLatin1String("runtime")))
+        return;
+    previousHandler(type, context, text);
 }
 
 } // namespace
@@ -54,9 +66,13 @@ int main(int argc, char **argv)
     // The arguments are read before any application object exists, so that a
     // picture can be rendered and a bad option refused without a display.
     const zyk::CommandLine command = zyk::ParseCommandLine(ArgumentsOf(argc, argv));
+    commandName = zyk::CommandName(QString::fromLocal8Bit(argv[0]));
     switch (command.mode) {
     case zyk::CommandLine::Mode::Help:
         Print(stdout, zyk::UsageText());
+        return 0;
+    case zyk::CommandLine::Mode::Version:
+        Print(stdout, zyk::VersionText());
         return 0;
     case zyk::CommandLine::Mode::Invalid:
         Print(stderr, QStringLiteral("zykloide: %1\n").arg(command.error));
@@ -64,6 +80,7 @@ int main(int argc, char **argv)
     case zyk::CommandLine::Mode::Render: {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
         QGuiApplication app(argc, argv);
         const QString error = zyk::RenderToFile(command.render);
         if (!error.isEmpty()) {
@@ -76,7 +93,7 @@ int main(int argc, char **argv)
         break;
     }
 
-    const QString missing = zyk::MissingDisplayMessage();
+    const QString missing = zyk::MissingDisplayMessage(commandName);
     if (!missing.isEmpty()) {
         Print(stderr, missing);
         return 1;
@@ -91,5 +108,9 @@ int main(int argc, char **argv)
     heldBack.clear();
     QApplication::setApplicationName(QStringLiteral("zykloide"));
     QApplication::setApplicationDisplayName(QStringLiteral("Epi- und Hypozykloide"));
+    QApplication::setApplicationVersion(zyk::VersionText().trimmed().section(u' ', 1));
+    // Under Wayland the window finds its desktop file (and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYK_APP_ID));
+    zyk::InstallGermanQtTranslations();
     return zyk::RunLessonWindow();
 }

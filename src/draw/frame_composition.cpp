@@ -1,6 +1,7 @@
 #include "draw/frame_composition.h"
 
 #include "draw/curve_facts_text.h"
+#include "draw/fit_view.h"
 #include "draw/rolling_circle_scene.h"
 
 namespace zyk {
@@ -102,7 +103,24 @@ void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
 
     if (switches.Projector)
         canvas.SetPenWidth(ProjectorPenWidth);
-    RollingCircleScene(frame, state);
+    if (!switches.FitView) {
+        RollingCircleScene(frame, state);
+    } else {
+        // The scene is composed as always and mapped onto the canvas: its fixed
+        // centre goes to the middle of the panel, scaled to fit.
+        const double factor =
+            FitFactor(SceneReach(state, switches), size.PanelWidth, size.PanelHeight);
+        FitCanvas fitted(canvas, factor, frame.CenterX, ScaledUnits(190, state.Scale),
+                         size.PanelWidth / 2.0, size.PanelHeight / 2.0);
+        // FrameContext holds a reference; it is built anew around the mapping canvas.
+        RollingCircleScene(FrameContext{fitted, frame.PanelWidth, frame.PanelHeight,
+                                        frame.PaintWidth, frame.PaintHeight, frame.Base,
+                                        frame.CenterX, frame.ShiftX, frame.PureCurve,
+                                        frame.GearForm, frame.HypoSelected, frame.BothSelected,
+                                        frame.Projector},
+                           state);
+    }
+    // The facts stand in the corner of the drawing area, outside any fitting.
     if (switches.CurveFacts)
         DrawCurveFacts(frame, state);
 }

@@ -12,9 +12,10 @@
 namespace zyk {
 
 // The check states that enter a frame: "reine Kurve", "Zahnrad",
-// "Hypozykloide" and "beide Kurven", and the two views of the context menu,
-// which are off unless chosen and then change the frame: the curve facts in the
-// top-left corner, and wide pens with large markers for a projector.
+// "Hypozykloide" and "beide Kurven", and the views of the context menu, which
+// are off unless chosen and then change the frame: the curve facts in the
+// top-left corner, wide pens with large markers for a projector, and the scene
+// scaled to fit the drawing area.
 struct SceneSwitches
 {
     bool PureCurve = false;
@@ -23,6 +24,7 @@ struct SceneSwitches
     bool BothSelected = false;
     bool CurveFacts = false;
     bool Projector = false;
+    bool FitView = false; // "Einpassen": scene scaled to fit the drawing area
 };
 
 // The projector view: pen width of the circles, curves and arms, and the

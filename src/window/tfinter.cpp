@@ -1,6 +1,7 @@
 #include "window/tfinter.h"
 
 #include "core/handle_points.h"
+#include "render/device_frame.h"
 #include "render/painter_canvas.h"
 #include "script/lesson_script.h"
 #include "script/script_reader.h"
@@ -11,6 +12,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/track_bar.h"
 #include "widgets/window_timer.h"
+#include "window/desktop_citizen.h"
 #include "window/form_properties.h"
 #include "window/lesson_actions.h"
 #include "window/window_script_target.h"
@@ -42,9 +44,8 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
     ui->setupUi(this);
     ApplyFormProperties(*this);
     helpContext_ = property("helpContext").toInt();
-    resize(1001, 694);
+    resize(DesignedClientSize);
     ui->P5->setGeometry(rect());
-    setMinimumSize(1001, 694);
 
     scriptTarget_ = std::make_unique<WindowScriptTarget>(
         *this, [this](int context) { helpContext_ = context; });
@@ -61,6 +62,7 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
     // creation above the panel keeps its designed size.
     connect(ui->P12, &AlignedPanel::Resized, this,
             [this] { Guarded([this] { Neuwert(ui->P12); }); });
+    MakeDesktopCitizen(*this);
 }
 
 TFInter::~TFInter()
@@ -227,8 +229,12 @@ void TFInter::Neuwert(QObject *sender)
 
 SceneSwitches TFInter::CurrentSwitches() const
 {
-    return SceneSwitches{ui->CB1->isChecked(), ui->CB2->isChecked(), ui->R2->isChecked(),
-                         ui->R3->isChecked(),  curveFacts_,          projectorView_};
+    SceneSwitches switches{ui->CB1->isChecked(), ui->CB2->isChecked(), ui->R2->isChecked(),
+                           ui->R3->isChecked()};
+    switches.CurveFacts = curveFacts_;
+    switches.Projector = projectorView_;
+    switches.FitView = fitView_;
+    return switches;
 }
 
 void TFInter::SetCurveFactsShown(bool on)
@@ -243,6 +249,12 @@ void TFInter::SetProjectorView(bool on)
     Darstellung(this);
 }
 
+void TFInter::SetFitView(bool on)
+{
+    fitView_ = on;
+    Darstellung(this);
+}
+
 FrameSize TFInter::CurrentFrameSize() const
 {
     return FrameSize{ui->P12->width(), ui->P12->height(), ui->PaintBox1->width(),
@@ -254,9 +266,14 @@ void TFInter::Darstellung(QObject *)
     const QSize size = ui->P12->size();
     if (size.isEmpty())
         return; // nothing to draw on
-    if (FrameBitmap.size() != size)
-        FrameBitmap = QImage(size, QImage::Format_RGB32);
-    {
+    const qreal ratio = ui->PaintBox1->devicePixelRatioF();
+    if (ratio != 1.0) {
+        // High-DPI screens: the whole frame at device resolution.
+        ComposeAtDeviceRatio(FrameBitmap, size, ratio, state_, CurrentFrameSize(),
+                             CurrentSwitches());
+    } else {
+        if (FrameBitmap.size() != size || FrameBitmap.devicePixelRatio() != 1.0)
+            FrameBitmap = QImage(size, QImage::Format_RGB32);
         QPainter painter(&FrameBitmap);
         PainterCanvas canvas(painter);
         Darstellungx(canvas, state_, CurrentFrameSize(), CurrentSwitches());

@@ -51,6 +51,10 @@ public:
     // The text of the last error report, empty if there was none.
     QString LastError() const { return lastError_; }
 
+    // "Einpassen": the scene scaled to fit the drawing area; off by default.
+    bool FitView() const { return fitView_; }
+    void SetFitView(bool on);
+
     // Reset and configuration pass; the resize handler of the drawing panel.
     void Neuwert(QObject *sender);
     // The only way of drawing: composes a frame into FrameBitmap at the size of
@@ -126,6 +130,7 @@ private:
     bool shown_ = false;
     bool curveFacts_ = false;
     bool projectorView_ = false;
+    bool fitView_ = false;
     QString lastError_;
 };
 

@@ -2,6 +2,7 @@
 // in-process, and a few runs of the real program that check what only the
 // program can show (exit status, standard error, the file on disk).
 #include "app/command_line.h"
+#include "app/lesson_window.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -16,16 +17,20 @@ struct Result
 {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
-Result RunProgram(const QStringList &arguments)
+Result RunProgram(const QStringList &arguments,
+                  const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZYK_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 QByteArray Contents(const QString &path)
@@ -47,6 +52,8 @@ private Q_SLOTS:
     void programWritesFiles_data();
     void programWritesFiles();
     void programRefusesAndKeepsFiles();
+    void programSpeaksOnlyForItself();
+    void germanQtTexts();
 };
 
 void TestCommandLine::parsesGoodArguments()
@@ -95,6 +102,10 @@ void TestCommandLine::parsesGoodArguments()
     QCOMPARE(c.mode, CommandLine::Mode::Render);
     QVERIFY(c.render.Switches.Projector && c.render.Switches.CurveFacts);
     QCOMPARE(c.render.Turns, 7);
+
+    c = ParseCommandLine({"--render", "e.png", "--fit"});
+    QVERIFY(c.render.Switches.FitView);
+    QCOMPARE(ParseCommandLine({"--version"}).mode, CommandLine::Mode::Version);
 }
 
 void TestCommandLine::refusesBadArguments_data()
@@ -145,6 +156,9 @@ void TestCommandLine::programWritesFiles_data()
     QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
     QTest::newRow("svg, upper-case ending")
         << QStringList{"--curve", "both", "--gear"} << QStringLiteral("b.SVG");
+    QTest::newRow("fit, with Qt's own arguments")
+        << QStringList{"--fit", "-style", "fusion", "-reverse", "--platform", "offscreen"}
+        << QStringLiteral("e.png");
     QTest::newRow("projector and facts")
         << QStringList{"--projector", "--facts", "--turns", "16", "--angle", "720"}
         << QStringLiteral("d.png");
@@ -190,6 +204,45 @@ void TestCommandLine::programRefusesAndKeepsFiles()
     r = RunProgram({"--render", dir.filePath(QStringLiteral("nowhere/bild.svg"))});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")});
+}
+
+void TestCommandLine::programSpeaksOnlyForItself()
+{
+    // A good --render prints nothing, also without a runtime folder.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QTemporaryDir dir;
+    Result r = RunProgram({"--render", dir.filePath(QStringLiteral("a.png"))}, env);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QString());
+
+    r = RunProgram({"--version"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^zykloide [0-9]+\\.[0-9]+\\.[0-9]+\n$"))
+                 .match(r.out)
+                 .hasMatch(),
+             qPrintable(r.out));
+
+    // Without a display the hint names the command that started the program.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("ZYK_COMMAND"), QStringLiteral("./run"));
+    r = RunProgram({}, env);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("  ./run --render bild.png")), qPrintable(r.err));
+    env.remove(QStringLiteral("ZYK_COMMAND"));
+    r = RunProgram({}, env);
+    QVERIFY2(r.err.contains(QStringLiteral(ZYK_PROGRAM " --render bild.png")), qPrintable(r.err));
+}
+
+void TestCommandLine::germanQtTexts()
+{
+    // Debian's qt6-translations-l10n: Qt's own menus and dialogs in German.
+    QVERIFY(InstallGermanQtTranslations());
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Rückgängig"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real program on a 1024 x 600 virtual screen with a window manager
+# (openbox): the window starts whole on the screen with its title bar, the
+# control column's controls are in view, and the window's class is the one
+# the desktop file names. Leaves a screenshot of the whole screen.
+# Usage: small_screen_xvfb.sh PROGRAM OUTPUT_FOLDER
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 0; }
+
+if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
+    export ZYK_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x600x24" bash "$0" "$@"
+fi
+
+openbox >"$out/openbox.log" 2>&1 &
+wm=$!
+wm_up=""
+for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && wm_up=1 && break
+    sleep 0.1
+done
+[ -n "$wm_up" ] || fail "openbox did not start within 20 seconds"
+"$program" >"$out/program.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window with the caption appeared"
+# The window manager frames the window (slowly on a busy machine); then the
+# program may correct its place once.
+for _ in $(seq 1 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+    sleep 0.1
+done
+sleep 1
+
+info=$(xwininfo -id "$window")
+x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+w=$(awk '/Width:/ {print $2}' <<<"$info")
+h=$(awk '/Height:/ {print $2}' <<<"$info")
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+[ "$top" -gt 0 ] || fail "the window has no title bar (frame extents $left $right $top $bottom)"
+fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+echo "client ${w}x${h} at ($x, $y); frame ${fw}x${fh} at ($fx, $fy)"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 600 ] ||
+    fail "the framed window ${fw}x${fh} at ($fx, $fy) does not lie on the 1024x600 screen"
+pass "the window with its title bar lies on the 1024x600 screen"
+
+import -window root "$out/screen-1024x600.png"
+# The check boxes at the bottom of the control column are in view: "Zahnrad"
+# sits 337 + 20 pixels below the column's top, which is 27 below the client's.
+[ $((27 + 337 + 20 + 17)) -le "$h" ] || fail "the control column is cut off at height $h"
+pass "the control column's controls are in view"
+
+class=$(xprop -id "$window" WM_CLASS | sed 's/.*= //')
+grep -q '"zykloide"$' <<<"$class" || fail "WM_CLASS is $class, not ending in \"zykloide\""
+pass "WM_CLASS $class matches StartupWMClass=zykloide"

@@ -1,0 +1,93 @@
+// The lesson window as the program starts it, on one screen whose size and
+// scale factor the caller sets (CMake runs this once per row of its table,
+// with the offscreen platform's screen set from a configuration file and
+// QT_SCALE_FACTOR). The window starts whole on the screen, keeps the designed
+// size where there is room, keeps every control of the column in view, and
+// draws its frame at the screen's device resolution.
+#include "app/lesson_window.h"
+#include "render/frame_file.h"
+#include "test_main.h"
+#include "window/desktop_citizen.h"
+#include "window_fixture.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+using namespace zyk;
+using namespace zyk::test;
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWholeOnTheScreen();
+};
+
+void TestScreens::startsWholeOnTheScreen()
+{
+    TFInter window;
+    PlaceOnScreen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QScreen *screen = window.screen();
+    const QRect available = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    qInfo("screen %dx%d logical, ratio %.2f: window %dx%d", available.width(), available.height(),
+          ratio, window.width(), window.height());
+
+    QVERIFY(available.contains(window.frameGeometry()));
+    const QMargins frame = window.windowHandle()->frameMargins();
+    if (available.width() >= DesignedClientSize.width() + frame.left() + frame.right() &&
+        available.height() >= DesignedClientSize.height() + frame.top() + frame.bottom())
+        QCOMPARE(window.size(), DesignedClientSize);
+    QVERIFY(window.width() >= MinimumClientSize.width() &&
+            window.height() >= MinimumClientSize.height());
+
+    // Every control of the lesson stays in view and the reset pass ran for
+    // the size the window got.
+    Ui::TFInter &ui = window.Controls();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.TB1, ui.TB2, ui.TB3, ui.TB4, ui.Rx1,
+                                                       ui.D2, ui.R3, ui.CB1, ui.CB2})
+        QVERIFY2(IsOnScreen(w), qPrintable(w->objectName()));
+    QCOMPARE(window.State().Scale, ScaleFor(ui.PaintBox1->width(), ui.PaintBox1->height()));
+    // Where the description has to scroll, it shows its beginning.
+    QCOMPARE(ui.M2->verticalScrollBar()->value(), 0);
+
+    // The frame has the screen's device pixels.
+    const QImage &image = window.Frame();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), (QSizeF(ui.P12->size()) * ratio).toSize());
+    if (ratio == 1.0)
+        return;
+    // No dark line along the right and bottom edges, where this frame has
+    // nothing to draw.
+    for (int x = 0; x < image.width(); ++x)
+        QCOMPARE(QColor(image.pixel(x, image.height() - 1)), QColor(Qt::white));
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(QColor(image.pixel(image.width() - 1, y)), QColor(Qt::white));
+    // Not a magnified small frame: the same picture, drawn finer.
+    QImage logical(ui.P12->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&logical);
+        LessonState state = window.State();
+        PaintFrame(painter, state, FrameSize::Uniform(logical.width(), logical.height()),
+                   SceneSwitches{});
+    }
+    const QImage doubled =
+        logical.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    qint64 same = 0;
+    const QImage device = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x)
+            same += device.pixel(x, y) == doubled.pixel(x, y);
+    const double share = double(same) / (qint64(device.width()) * device.height());
+    qInfo("pixels equal to the magnified frame: %.4f", share);
+    QVERIFY(share > 0.97);
+    QVERIFY(share < 1.0);
+}
+
+ZYK_WIDGET_TEST_MAIN(TestScreens)
+#include "test_screens.moc"
