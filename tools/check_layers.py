@@ -5,7 +5,7 @@ The build already refuses most wrong includes (each library has its own include
 root), but a folder could still reach a header of a library it happens to link.
 This check states the intended order once: a folder may include its own headers
 and those of the folders listed for it, the Qt-free folders include no Qt header,
-and nothing includes the generated form header outside the window and its tests.
+and the headers generated in the build tree are included only where they belong.
 """
 import pathlib
 import re
@@ -21,6 +21,8 @@ ALLOWED = {
     'app': {'core', 'draw', 'script', 'widgets', 'render', 'window'},
 }
 QT_FREE = {'core', 'draw', 'script'}
+# Headers generated in the build tree, and the folders that may include them.
+GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r'^(Q[A-Za-z]|Qt[A-Za-z]*/|q[a-z]+\.h$)')
@@ -41,9 +43,9 @@ for folder, allowed in ALLOWED.items():
                 problems.append(f'{where}: Qt header <{header}> in a Qt-free library')
             if m.group(1) != '"':
                 continue
-            if header == 'ui_tfinter.h':
-                if folder != 'window':
-                    problems.append(f'{where}: the form header belongs to the window')
+            if header in GENERATED:
+                if folder not in GENERATED[header]:
+                    problems.append(f'{where}: "{header}" is for {", ".join(GENERATED[header])}/')
                 continue
             top = header.split('/')[0]
             if '/' not in header or top not in ALLOWED:

@@ -48,6 +48,8 @@ Extent ExtentOf(const RecordingCanvas &c)
         case DrawOp::LineTo:
             e.Add(op.x1, op.y1);
             break;
+        case DrawOp::Text: // the scene draws none; the curve facts are not fitted
+            break;
         }
     }
     return e;
