@@ -240,14 +240,26 @@ void TFInter::Darstellung(QObject *)
     const QSize size = ui->P12->size();
     if (size.isEmpty())
         return; // nothing to draw on
-    if (FrameBitmap.size() != size)
-        FrameBitmap = QImage(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&FrameBitmap);
-        PainterCanvas canvas(painter);
-        Darstellungx(canvas, state_, CurrentFrameSize(), CurrentSwitches());
+    const SceneSwitches switches = CurrentSwitches();
+    // The ratio the frame is drawn at; FrameBitmap is made at 1 below.
+    const double pixelRatio = FrameBitmap.isNull() ? 1.0 : FrameBitmap.devicePixelRatio();
+    if (!FastPathApplies(switches, state_, pixelRatio)) {
+        // The full composition, and all of it to the screen.
+        if (FrameBitmap.size() != size)
+            FrameBitmap = QImage(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&FrameBitmap);
+            PainterCanvas canvas(painter);
+            Darstellungx(canvas, state_, CurrentFrameSize(), switches);
+        }
+        layers_.Invalidate();
+        ui->PaintBox1->ShowFrame();
+    } else {
+        // The same pixels, recomposed only where something changed; only that
+        // area goes to the screen.
+        const QRegion changed = layers_.Compose(FrameBitmap, state_, CurrentFrameSize(), switches);
+        ui->PaintBox1->ShowFrame(changed);
     }
-    ui->PaintBox1->ShowFrame();
     ++frameCount_;
 }
 
