@@ -8,8 +8,8 @@ ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core)
 # What the tests need on top: a virtual X server for the whole-program test and
 # the tools that find, inspect and photograph its window.
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3)
-# What the benchmarks need on top.
-ZYK_BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
+ZYK_BENCH_PACKAGES=()
 
 zyk_fail()
 {

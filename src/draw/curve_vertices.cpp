@@ -1,5 +1,6 @@
 #include "draw/curve_vertices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -24,20 +25,18 @@ int ClosingTurns(double distance, int r)
 
 } // namespace
 
-void WholeDegreeTrig::SinCos(double x, double &s, double &c)
+void WholeDegreeTrig::Compute(double x, double &s, double &c)
 {
     if (x >= 0.0 && x <= double(Limit) && x == std::floor(x)) {
+        // Grow to the next power of two, so a table fills in few steps.
         const auto i = std::size_t(x);
-        if (i >= cos_.size()) {
-            // Grow to the next power of two, so a table fills in few steps.
-            std::size_t size = std::max<std::size_t>(512, cos_.size());
-            while (size <= i)
-                size *= 2;
-            size = std::min<std::size_t>(size, std::size_t(Limit) + 1);
-            for (std::size_t j = cos_.size(); j < size; ++j) {
-                sin_.push_back(std::sin(double(j) * DegToRad));
-                cos_.push_back(std::cos(double(j) * DegToRad));
-            }
+        std::size_t size = std::max<std::size_t>(512, cos_.size());
+        while (size <= i)
+            size *= 2;
+        size = std::min<std::size_t>(size, std::size_t(Limit) + 1);
+        for (std::size_t j = cos_.size(); j < size; ++j) {
+            sin_.push_back(std::sin(double(j) * DegToRad));
+            cos_.push_back(std::cos(double(j) * DegToRad));
         }
         s = sin_[i];
         c = cos_[i];
@@ -60,7 +59,6 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
     points_.push_back(CurveStart(layout, curve));
     const int turns = ClosingTurns(curve.distance, layout.r);
     period_ = turns > 0 ? turns * 360 : 0;
-    checkedUpTo_ = 0;
 }
 
 std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
@@ -76,27 +74,6 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
         points_.push_back(CurvePoint(layout_, curve_, cosI, sinI, cosKI, sinKI));
     }
     return std::span<const Point>(points_.data(), std::size_t(n) + 1);
-}
-
-int CurveVertices::SegmentsToDraw(int n)
-{
-    if (n <= 0)
-        return 0;
-    // The period is only relied on as far as the vertices are seen to repeat:
-    // rounding could in principle put one vertex of a later turn one pixel off.
-    while (period_ > 0 && checkedUpTo_ < n && checkedUpTo_ + period_ <= n) {
-        const int i = checkedUpTo_;
-        if (points_[std::size_t(i)] != points_[std::size_t(i + period_)])
-            period_ = 0;
-        else
-            ++checkedUpTo_;
-    }
-    // Segment p + 1 repeats segment 1 but follows segment p, as the first
-    // segment of a closed outline would; a painter may set a pixel more there, so
-    // the repeats are drawn until they follow what the first turn's did.
-    if (period_ > 0 && n > period_ + 2)
-        return period_ + 2;
-    return n;
 }
 
 } // namespace zyk

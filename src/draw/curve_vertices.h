@@ -20,9 +20,22 @@ class WholeDegreeTrig
 public:
     static constexpr std::int64_t Limit = 65536;
 
-    void SinCos(double x, double &s, double &c);
+    void SinCos(double x, double &s, double &c)
+    {
+        if (x >= 0.0 && x < double(cos_.size())) {
+            const auto i = std::size_t(x);
+            if (double(i) == x) {
+                s = sin_[i];
+                c = cos_[i];
+                return;
+            }
+        }
+        Compute(x, s, c);
+    }
 
 private:
+    void Compute(double x, double &s, double &c);
+
     std::vector<double> sin_;
     std::vector<double> cos_;
 };
@@ -35,13 +48,9 @@ public:
     // Vertices 0 ... n (0 is the start point), without ShiftX.
     std::span<const Point> UpTo(int n, WholeDegreeTrig &trig);
 
-    // How many of the segments 1 ... n must be drawn to paint every pixel of all
-    // n: once the vertices repeat with a period p (the curve has closed and runs
-    // over itself), segments beyond p + 2 repeat earlier ones in the same
-    // surroundings. The vertices up to n must have been computed.
-    int SegmentsToDraw(int n);
-
-    // The period the vertices up to n were seen to repeat with, or 0.
+    // The number of degrees after which the curve would close on itself if the
+    // ratio A / r (or D / r) were exact, or 0; the vertices need not repeat
+    // with it exactly, rounding may put one a pixel off.
     int Period() const { return period_; }
 
 private:
@@ -56,10 +65,7 @@ private:
     SceneLayout layout_;
     CurvePlacement curve_;
     std::vector<Point> points_;
-    // The period the curve closes with, 0 when there is none to rely on; checked
-    // against the vertices up to checkedUpTo_.
     int period_ = 0;
-    int checkedUpTo_ = 0;
 };
 
 } // namespace zyk

@@ -124,7 +124,14 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
         key_ = key;
         valid_ = true;
         pure_ = switches.PureCurve;
-        BuildFixedLayer(state, size, switches);
+        // The fixed parts do not depend on the rolling radius or the offset.
+        Key fixedKey = key;
+        fixedKey.Pos2 = fixedKey.Pos3 = 0;
+        if (!fixedValid_ || !(fixedKey == fixedKey_)) {
+            BuildFixedLayer(state, size, switches);
+            fixedKey_ = fixedKey;
+            fixedValid_ = true;
+        }
         if (curves_.size() != panel)
             curves_ = QImage(panel, QImage::Format_ARGB32_Premultiplied);
         curves_.fill(Qt::transparent);
@@ -224,51 +231,45 @@ LineDirection DirectionOf(const Point &from, const Point &to)
 
 QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
 {
-    const int n = RoundToPixel(angle);
+    const int n = std::max(0, RoundToPixel(angle));
     struct Wanted
     {
         CurveOnLayer &kept;
+        CurveVertices &vertices;
         std::span<const Point> points;
-        int count = 0;       // segments the layer must hold
-        bool closed = false; // as one closed outline
+        int count = 0;       // segments the layer must cover
+        bool closed = false; // the curve ends at its start
     };
     auto wanted = [&](bool shown, CurveVertices &vertices, CurveOnLayer &kept) {
-        Wanted w{kept, {}, 0, false};
+        Wanted w{kept, vertices, {}, 0, false};
         if (!shown || n <= 0)
             return w;
         w.points = vertices.UpTo(n, trig_);
-        w.count = vertices.SegmentsToDraw(n);
-        // A polyline that ends where it began is drawn by the painter as a closed
-        // outline, whose first segment follows the last one. A closed curve of
-        // several turns paints what its first turn does.
-        if (w.points[std::size_t(n)] == w.points[0]) {
-            w.closed = true;
-            const int period = vertices.Period();
-            w.count = period > 0 && n > period && n % period == 0 ? period : n;
-        }
+        w.count = n;
+        w.closed = w.points[std::size_t(n)] == w.points[0];
         return w;
     };
     Wanted curves[] = {wanted(layout.epi, epiVertices_, epiOnLayer_),
                        wanted(layout.hypo, hypoVertices_, hypoOnLayer_)};
 
+    // The layer only grows. A curve that went back, or that closes on its start
+    // or leaves it again (a polyline ending at its start is taken by the painter
+    // as a closed outline), is drawn afresh.
     bool afresh = false;
+    bool anything = false;
     for (const Wanted &w : curves) {
-        if (w.closed || w.kept.closed)
-            afresh |= !(w.closed == w.kept.closed && w.count == w.kept.count);
-        else
-            afresh |= w.count < w.kept.count;
+        const bool same = w.count == w.kept.count && w.closed == w.kept.closed;
+        anything |= !same;
+        afresh |= !same && (w.closed || w.kept.closed || w.count < w.kept.count);
     }
+    if (!anything)
+        return {};
     QRect changed;
     if (afresh) {
         changed = curveBounds_;
         ClearCurveLayer();
         epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
     }
-    bool anything = false;
-    for (const Wanted &w : curves)
-        anything |= w.count != w.kept.count || w.closed != w.kept.closed;
-    if (!anything)
-        return changed;
 
     QPainter painter(&curves_);
     painter.setClipRect(curves_.rect());
@@ -276,31 +277,67 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     // The curves' pen: red over the wheels, black in the pure-curve view.
     canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
     const QRect inside = curves_.rect().adjusted(2, 2, -2, -2);
-    for (Wanted &w : curves) {
-        if (w.count == w.kept.count && w.closed == w.kept.closed)
-            continue;
-        // Qt's line drawing carries the last pixel and direction from segment to
-        // segment; a polyline started afresh paints the same pixels from its second
-        // segment on only when its first segment runs in the same direction as the
-        // one before it. Start there, going back over segments already drawn.
-        const int from =
-            w.closed ? 0 : ChunkStart(w.points, w.kept.count, w.count, inside, layout.shiftX);
-        const Point first = w.points[std::size_t(from)];
+    const int shiftX = layout.shiftX;
+    auto polyline = [&](std::span<const Point> points, int from, int to) {
+        const Point first = points[std::size_t(from)];
         int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
-        canvas.MoveTo(first.x + layout.shiftX, first.y);
-        for (int i = from + 1; i <= w.count; ++i) {
-            const Point p = w.points[std::size_t(i)];
-            canvas.LineTo(p.x + layout.shiftX, p.y);
+        canvas.MoveTo(first.x + shiftX, first.y);
+        for (int i = from + 1; i <= to; ++i) {
+            const Point p = points[std::size_t(i)];
+            canvas.LineTo(p.x + shiftX, p.y);
             x1 = std::min(x1, p.x);
             x2 = std::max(x2, p.x);
             y1 = std::min(y1, p.y);
             y2 = std::max(y2, p.y);
         }
         canvas.Flush();
-        const QRect box =
-            Box(double(x1) + layout.shiftX, y1, double(x2) + layout.shiftX, y2) & curves_.rect();
+        const QRect box = Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & curves_.rect();
         curveBounds_ |= box;
         changed |= box;
+    };
+    for (Wanted &w : curves) {
+        if (w.count == w.kept.count && w.closed == w.kept.closed)
+            continue;
+        // The new segments in runs, leaving out those that repeat a segment of an
+        // earlier turn; each run begins where Qt's line drawing, started afresh,
+        // paints as the continued polyline would.
+        const int period = w.vertices.Period();
+        const Point *p = w.points.data();
+        const int left = inside.left() - shiftX, right = inside.right() - shiftX;
+        const int top = inside.top(), bottom = inside.bottom();
+        // Vertex j lies inside the image and where it lay one period earlier.
+        auto twin = [&](int j) {
+            if (period <= 0 || j < period)
+                return false;
+            const Point a = p[j], b = p[j - period];
+            return a == b && a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
+        };
+        // Qt's line drawing of a segment depends on the segment and on the two
+        // before it (the last pixel and direction they leave): when the vertices
+        // of all three are twins and the two before have a length, the segment
+        // paints the pixels its twin painted.
+        auto repeats = [&](int i, int twins) {
+            return twins >= 4 && p[i - 1] != p[i - 2] && p[i - 2] != p[i - 3];
+        };
+        const int first = w.kept.count + 1;
+        int twins = 0; // twins in a row up to the vertex before i
+        for (int j = std::max(0, first - 4); j < first; ++j)
+            twins = twin(j) ? twins + 1 : 0;
+        int runStart = -1;
+        for (int i = first; i <= w.count; ++i) {
+            twins = twin(i) ? twins + 1 : 0;
+            if (!repeats(i, twins)) {
+                if (runStart < 0)
+                    runStart = i;
+            } else if (runStart >= 0) {
+                polyline(w.points, ChunkStart(w.points, runStart - 1, i - 1, inside, shiftX),
+                         i - 1);
+                runStart = -1;
+            }
+        }
+        if (runStart >= 0)
+            polyline(w.points, ChunkStart(w.points, runStart - 1, w.count, inside, shiftX),
+                     w.count);
         w.kept.count = w.count;
         w.kept.closed = w.closed;
     }

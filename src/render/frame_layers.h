@@ -87,6 +87,8 @@ private:
 
     bool valid_ = false;
     Key key_;
+    bool fixedValid_ = false;
+    Key fixedKey_;
     const uchar *frameBits_ = nullptr;
     QImage fixed_;
     QImage curves_;
@@ -94,8 +96,8 @@ private:
     WholeDegreeTrig trig_;
     CurveVertices epiVertices_;
     CurveVertices hypoVertices_;
-    // What the curve layer holds of each curve: its segments 1 ... count, drawn
-    // as one open polyline in pieces, or 0 ... count as one closed outline.
+    // What the curve layer covers of each curve: its segments 1 ... count, and
+    // whether the curve ended at its start.
     struct CurveOnLayer
     {
         int count = 0;
