@@ -10,6 +10,8 @@
 #include "widgets/window_timer.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -29,15 +31,17 @@ double ProcessCpuSeconds()
            double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the event loop for ms while count() counts ticks.
+// Runs an event loop for ms while count() counts ticks.
 template <typename Count> Run Measure(int ms, Count &&count)
 {
     const int start = count();
     const double cpuStart = ProcessCpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // A real event loop, which sleeps between events as the program's does.
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     return Run{(count() - start) / seconds, (ProcessCpuSeconds() - cpuStart) / seconds};
 }

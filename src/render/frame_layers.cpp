@@ -132,10 +132,10 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
             fixedKey_ = fixedKey;
             fixedValid_ = true;
         }
+        // Made when the first segment is drawn; a frame at angle 0 needs none.
         if (curves_.size() != panel)
-            curves_ = QImage(panel, QImage::Format_ARGB32_Premultiplied);
-        curves_.fill(Qt::transparent);
-        curveBounds_ = QRect();
+            curves_ = QImage();
+        ClearCurveLayer();
         epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
         epiVertices_.Use(layout, layout.epiCurve);
         hypoVertices_.Use(layout, layout.hypoCurve);
@@ -192,8 +192,10 @@ void LayeredFrame::BuildFixedLayer(LessonState &state, const FrameSize &size,
 
 void LayeredFrame::ClearCurveLayer()
 {
-    if (curveBounds_.isEmpty())
+    if (curveBounds_.isEmpty() || curves_.isNull()) {
+        curveBounds_ = QRect();
         return;
+    }
     QPainter painter(&curves_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(curveBounds_, Qt::transparent);
@@ -271,6 +273,10 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
         epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
     }
 
+    if (curves_.isNull()) {
+        curves_ = QImage(fixed_.size(), QImage::Format_ARGB32_Premultiplied);
+        curves_.fill(Qt::transparent);
+    }
     QPainter painter(&curves_);
     painter.setClipRect(curves_.rect());
     PainterCanvas canvas(painter);
