@@ -12,8 +12,8 @@ ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core qt
 # openbox frames the window on the small virtual screen.
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils
     openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils)
-# What the benchmarks need on top.
-ZYK_BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
+ZYK_BENCH_PACKAGES=()
 
 zyk_fail()
 {

@@ -30,18 +30,6 @@ double RoundHalfEven(double x)
     return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
 }
 
-std::int32_t RoundToPixel(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double r = RoundHalfEven(x);
-    if (r < -100000.0)
-        return -100000;
-    if (r > 100000.0)
-        return 100000;
-    return static_cast<std::int32_t>(r);
-}
-
 namespace {
 
 using u128 = unsigned __int128;

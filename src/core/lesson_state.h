@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,19 @@ double RoundHalfEven(double x);
 // A pixel coordinate: rounded like RoundHalfEven, kept within -100000 ... 100000
 // (the range of ScaledUnits), and 0 for a value that is no number. Geometry from
 // a faulty lesson script (a rolling radius of 0, say) thus stays drawable.
-std::int32_t RoundToPixel(double x);
+inline std::int32_t RoundToPixel(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    // The default rounding mode rounds to the nearest integer with halves to
+    // even, as RoundHalfEven does, in one instruction; the program never changes
+    // the mode. Inline: the curves round two coordinates per vertex.
+    const double r = std::nearbyint(x);
+    if (r < -100000.0)
+        return -100000;
+    if (r > 100000.0)
+        return 100000;
+    return static_cast<std::int32_t>(r);
+}
 
 } // namespace zyk

@@ -65,8 +65,7 @@ void DrawPaperGrid(const FrameContext &frame)
     c.SetPenColor(colors::Black);
 }
 
-void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
-                  const SceneSwitches &switches)
+void ClearFrame(Canvas &canvas, const FrameSize &size)
 {
     canvas.SetBrushColor(colors::White);
     canvas.SetPenColor(colors::Black);
@@ -75,26 +74,38 @@ void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
     // One pixel beyond every edge: the white fill covers the whole bitmap and
     // the black outline falls outside it.
     canvas.Rectangle(-1, -1, size.PanelWidth + 1, size.PanelHeight + 1);
-    canvas.SetFont(FontSpec{"Verdana", 10, colors::Black, false, false});
+}
 
+FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSize &size,
+                              const SceneSwitches &switches)
+{
     const std::int32_t base = ScaledUnits(200, state.Scale);
     // Whole steps of 50 pixels towards the middle of a wide panel; C++ division
     // truncates toward zero, as the rule wants.
     state.ShiftX = ((size.PanelWidth / 2) - base) / 50 * 50;
 
-    const FrameContext frame{canvas,
-                             size.PanelWidth,
-                             size.PanelHeight,
-                             size.PaintWidth,
-                             size.PaintHeight,
-                             base,
-                             base + state.ShiftX,
-                             state.ShiftX,
-                             switches.PureCurve,
-                             switches.GearForm,
-                             switches.HypoSelected,
-                             switches.BothSelected,
-                             switches.Projector};
+    return FrameContext{canvas,
+                        size.PanelWidth,
+                        size.PanelHeight,
+                        size.PaintWidth,
+                        size.PaintHeight,
+                        base,
+                        base + state.ShiftX,
+                        state.ShiftX,
+                        switches.PureCurve,
+                        switches.GearForm,
+                        switches.HypoSelected,
+                        switches.BothSelected,
+                        switches.Projector};
+}
+
+void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
+                  const SceneSwitches &switches)
+{
+    ClearFrame(canvas, size);
+    canvas.SetFont(FontSpec{"Verdana", 10, colors::Black, false, false});
+
+    const FrameContext frame = MakeFrameContext(canvas, state, size, switches);
 
     if (state.DotGrid)
         DrawDotGrid(frame);

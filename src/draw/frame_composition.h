@@ -66,6 +66,15 @@ struct FrameContext
     bool Projector = false; // wide pens and large markers
 };
 
+// The start of every frame: white brush, black solid pen of width 1, and the
+// whole panel cleared to white.
+void ClearFrame(Canvas &canvas, const FrameSize &size);
+
+// The placement values of a frame (Base, ShiftX, CenterX) with the sizes and
+// switches, drawing on canvas. Writes state.ShiftX.
+FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSize &size,
+                              const SceneSwitches &switches);
+
 // Draws one frame. Writes state.ShiftX; reads Scale, Pos1 ... Pos3, RollAngle
 // and the grid flags, and Pos4 when the curve facts are shown.
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,

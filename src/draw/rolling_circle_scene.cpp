@@ -24,81 +24,38 @@ int Round(double x)
     return RoundToPixel(x);
 }
 
-// One curve: its rolling centre's distance from the fixed centre (A or D) and
-// the vertical direction of travel (+1 for the epicycloid, -1 for the
-// hypocycloid, whose centre runs the other way round).
-struct Curve
-{
-    double distance;
-    double ySign;
-    double cx = 0.0; // rolling centre, without ShiftX
-    double cy = 0.0;
-    int tx = 0; // tracing point, without ShiftX
-    int ty = 0;
-};
-
-struct Geometry
-{
-    int R, r, d;
-    double theta;
-    int base, centerY, shiftX;
-};
-
-void PlaceCentre(Curve &c, const Geometry &g)
+void PlaceCurve(CurvePlacement &c, const SceneLayout &g)
 {
     c.cx = g.base + c.distance * std::cos(g.theta);
     c.cy = g.centerY + c.ySign * c.distance * std::sin(g.theta);
-}
-
-// The polyline in one-degree steps up to Round(angle), then the tracing point at
-// the exact angle.
-void TraceCurve(Canvas &canvas, Curve &c, const Geometry &g, double angle)
-{
-    const double k = c.distance / g.r;
-    const int steps = Round(angle);
-    canvas.MoveTo(Round(g.base + c.distance - g.d) + g.shiftX, g.centerY);
-    for (int i = 1; i <= steps; ++i) {
-        const int x = Round(g.base + c.distance * CosDeg(i) - g.d * CosDeg(k * i));
-        const int y = Round(g.centerY + c.ySign * c.distance * SinDeg(i) - g.d * SinDeg(k * i));
-        canvas.LineTo(x + g.shiftX, y);
-    }
+    // The tracing point at the exact angle, so the polyline of whole degrees ends
+    // within half a degree of the marker.
+    const double k = CurveRatio(g, c);
     c.tx = Round(g.base + c.distance * std::cos(g.theta) - g.d * std::cos(k * g.theta));
     c.ty =
         Round(g.centerY + c.ySign * c.distance * std::sin(g.theta) - g.d * std::sin(k * g.theta));
 }
 
-void RollingCircle(Canvas &canvas, const Curve &c, const Geometry &g)
+// The polyline in one-degree steps up to Round(angle).
+void TraceCurve(Canvas &canvas, const CurvePlacement &c, const SceneLayout &g, double angle)
+{
+    const double k = CurveRatio(g, c);
+    const int steps = Round(angle);
+    const Point start = CurveStart(g, c);
+    canvas.MoveTo(start.x + g.shiftX, start.y);
+    for (int i = 1; i <= steps; ++i) {
+        const Point p = CurvePoint(g, c, CosDeg(i), SinDeg(i), CosDeg(k * i), SinDeg(k * i));
+        canvas.LineTo(p.x + g.shiftX, p.y);
+    }
+}
+
+void RollingCircle(Canvas &canvas, const CurvePlacement &c, const SceneLayout &g)
 {
     canvas.Ellipse(Round(c.cx - g.r + g.shiftX), Round(c.cy - g.r), Round(c.cx + g.r + g.shiftX),
                    Round(c.cy + g.r));
 }
 
-void FixedGear(const FrameContext &frame, CurveMode mode, const Geometry &g, int nR)
-{
-    Canvas &c = frame.canvas;
-    const int x = frame.CenterX, y = g.centerY, R = g.R;
-    c.SetBrushColor(colors::LightGrey);
-    c.SetPenColor(colors::Blue);
-    switch (mode) {
-    case CurveMode::Epicycloid: // a ring with outward teeth from R to R + 10
-        GearOutline(c, nR, x, y, R + 10, 0.0);
-        c.SetBrushColor(colors::White);
-        c.Ellipse(x - R + 11, y - R + 11, x + R - 10, y + R - 10);
-        break;
-    case CurveMode::Hypocycloid: // a ring with inward teeth from R - 10 to R
-        c.Ellipse(x - R - 10, y - R - 10, x + R + 11, y + R + 11);
-        c.SetBrushColor(colors::White);
-        GearOutline(c, nR, x, y, R, 0.0);
-        break;
-    case CurveMode::BothCurves:
-        GearOutline(c, nR, x, y, R + 10, 0.0);
-        c.SetBrushColor(colors::White);
-        GearOutline(c, nR, x, y, R, 0.0);
-        break;
-    }
-}
-
-void ArmAndMarkers(const FrameContext &frame, const Curve &c, const Geometry &g)
+void ArmAndMarkers(const FrameContext &frame, const CurvePlacement &c, const SceneLayout &g)
 {
     Canvas &canvas = frame.canvas;
     DrawShiftedLine(frame, Round(c.cx), Round(c.cy), c.tx, c.ty);
@@ -122,67 +79,108 @@ CurveMode CurveModeOf(const FrameContext &frame)
     return CurveMode::Epicycloid;
 }
 
-void RollingCircleScene(const FrameContext &frame, const LessonState &state)
+SceneLayout LayoutScene(const FrameContext &frame, const LessonState &state)
+{
+    SceneLayout g;
+    g.mode = CurveModeOf(frame);
+    g.epi = g.mode != CurveMode::Hypocycloid;
+    g.hypo = g.mode != CurveMode::Epicycloid;
+    g.R = state.Pos1;
+    g.r = state.Pos2;
+    g.d = state.Pos2 + state.Pos3;
+    g.theta = state.RollAngle * DegToRad;
+    g.base = frame.Base;
+    g.centerY = ScaledUnits(190, state.Scale);
+    g.shiftX = frame.ShiftX;
+    g.epiCurve.distance = double(g.R + g.r);
+    g.epiCurve.ySign = +1.0;
+    g.hypoCurve.distance = double(g.R - g.r);
+    g.hypoCurve.ySign = -1.0;
+    PlaceCurve(g.epiCurve, g);
+    PlaceCurve(g.hypoCurve, g);
+    return g;
+}
+
+void DrawFixedWheel(const FrameContext &frame, const SceneLayout &g)
+{
+    Canvas &c = frame.canvas;
+    const int x = frame.CenterX, y = g.centerY, R = g.R;
+    c.SetBrushColor(colors::LightGrey);
+    c.SetPenColor(colors::Blue);
+    if (!frame.GearForm) {
+        c.Ellipse(x - R, y - R, x + R, y + R);
+        return;
+    }
+    const int nR = TeethCount(R);
+    switch (g.mode) {
+    case CurveMode::Epicycloid: // a ring with outward teeth from R to R + 10
+        GearOutline(c, nR, x, y, R + 10, 0.0);
+        c.SetBrushColor(colors::White);
+        c.Ellipse(x - R + 11, y - R + 11, x + R - 10, y + R - 10);
+        break;
+    case CurveMode::Hypocycloid: // a ring with inward teeth from R - 10 to R
+        c.Ellipse(x - R - 10, y - R - 10, x + R + 11, y + R + 11);
+        c.SetBrushColor(colors::White);
+        GearOutline(c, nR, x, y, R, 0.0);
+        break;
+    case CurveMode::BothCurves:
+        GearOutline(c, nR, x, y, R + 10, 0.0);
+        c.SetBrushColor(colors::White);
+        GearOutline(c, nR, x, y, R, 0.0);
+        break;
+    }
+}
+
+void DrawRollingWheels(const FrameContext &frame, const SceneLayout &g)
 {
     Canvas &canvas = frame.canvas;
-    const CurveMode mode = CurveModeOf(frame);
-    const bool epi = mode != CurveMode::Hypocycloid;
-    const bool hypo = mode != CurveMode::Epicycloid;
+    canvas.SetBrushColor(colors::LightYellow);
+    canvas.SetPenColor(colors::Red);
+    if (!frame.GearForm) {
+        if (g.epi)
+            RollingCircle(canvas, g.epiCurve, g);
+        if (g.hypo)
+            RollingCircle(canvas, g.hypoCurve, g);
+        return;
+    }
+    const int nR = TeethCount(g.R);
+    const int nr = TeethCount(g.r);
+    // The rolling wheels turn by the teeth ratio, so they stay in mesh.
+    const double ratio = -double(nR) / nr;
+    if (g.epi)
+        GearOutline(canvas, nr, Round(g.epiCurve.cx + g.shiftX), Round(g.epiCurve.cy), g.r - 1,
+                    g.theta * ratio - g.theta + std::numbers::pi);
+    if (g.hypo)
+        GearOutline(canvas, nr, Round(g.hypoCurve.cx + g.shiftX), Round(g.hypoCurve.cy), g.r - 1,
+                    g.theta * ratio + g.theta);
+}
 
-    const Geometry g{state.Pos1,
-                     state.Pos2,
-                     state.Pos2 + state.Pos3,
-                     state.RollAngle * DegToRad,
-                     frame.Base,
-                     ScaledUnits(190, state.Scale),
-                     frame.ShiftX};
-    Curve epiCurve{double(g.R + g.r), +1.0};
-    Curve hypoCurve{double(g.R - g.r), -1.0};
-    PlaceCentre(epiCurve, g);
-    PlaceCentre(hypoCurve, g);
+void DrawArmsAndMarkers(const FrameContext &frame, const SceneLayout &g)
+{
+    if (g.epi)
+        ArmAndMarkers(frame, g.epiCurve, g);
+    if (g.hypo)
+        ArmAndMarkers(frame, g.hypoCurve, g);
+}
+
+void RollingCircleScene(const FrameContext &frame, const LessonState &state)
+{
+    const SceneLayout g = LayoutScene(frame, state);
 
     if (!frame.PureCurve) {
-        if (!frame.GearForm) {
-            canvas.SetBrushColor(colors::LightGrey);
-            canvas.SetPenColor(colors::Blue);
-            canvas.Ellipse(frame.CenterX - g.R, g.centerY - g.R, frame.CenterX + g.R,
-                           g.centerY + g.R);
-            canvas.SetBrushColor(colors::LightYellow);
-            canvas.SetPenColor(colors::Red);
-            if (epi)
-                RollingCircle(canvas, epiCurve, g);
-            if (hypo)
-                RollingCircle(canvas, hypoCurve, g);
-        } else {
-            const int nR = TeethCount(g.R);
-            const int nr = TeethCount(g.r);
-            FixedGear(frame, mode, g, nR);
-            canvas.SetBrushColor(colors::LightYellow);
-            canvas.SetPenColor(colors::Red);
-            // The rolling wheels turn by the teeth ratio, so they stay in mesh.
-            const double ratio = -double(nR) / nr;
-            if (epi)
-                GearOutline(canvas, nr, Round(epiCurve.cx + g.shiftX), Round(epiCurve.cy), g.r - 1,
-                            g.theta * ratio - g.theta + std::numbers::pi);
-            if (hypo)
-                GearOutline(canvas, nr, Round(hypoCurve.cx + g.shiftX), Round(hypoCurve.cy),
-                            g.r - 1, g.theta * ratio + g.theta);
-        }
+        DrawFixedWheel(frame, g);
+        DrawRollingWheels(frame, g);
     }
 
     // The curves take whatever pen the circles left: red, or black in the
     // pure-curve view.
-    if (epi)
-        TraceCurve(canvas, epiCurve, g, state.RollAngle);
-    if (hypo)
-        TraceCurve(canvas, hypoCurve, g, state.RollAngle);
+    if (g.epi)
+        TraceCurve(frame.canvas, g.epiCurve, g, state.RollAngle);
+    if (g.hypo)
+        TraceCurve(frame.canvas, g.hypoCurve, g, state.RollAngle);
 
-    if (!frame.PureCurve) {
-        if (epi)
-            ArmAndMarkers(frame, epiCurve, g);
-        if (hypo)
-            ArmAndMarkers(frame, hypoCurve, g);
-    }
+    if (!frame.PureCurve)
+        DrawArmsAndMarkers(frame, g);
 }
 
 } // namespace zyk

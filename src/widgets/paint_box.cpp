@@ -37,13 +37,24 @@ void PaintBox::ShowFrame()
     repaint();
 }
 
+void PaintBox::ShowFrame(const QRegion &changed)
+{
+    if (!changed.isEmpty())
+        repaint(changed);
+}
+
 void PaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QRegion blank = event->region();
     if (frame_ && !frame_->isNull()) {
-        painter.drawImage(0, 0, *frame_);
-        blank -= QRect(QPoint(0, 0), frame_->size());
+        // Only the asked-for area: after an animation tick that is a few small
+        // rectangles of the frame.
+        const QRect frameRect(QPoint(0, 0), frame_->size());
+        for (const QRect &rect : event->region())
+            if (const QRect part = rect & frameRect; !part.isEmpty())
+                painter.drawImage(part.topLeft(), *frame_, part);
+        blank -= frameRect;
     }
     for (const QRect &rect : blank)
         painter.fillRect(rect, Qt::white);

@@ -22,6 +22,8 @@ public:
     const QImage *Frame() const { return frame_; }
     // Puts the current frame on the screen before returning.
     void ShowFrame();
+    // The same for the area that changed only.
+    void ShowFrame(const QRegion &changed);
 
 Q_SIGNALS:
     // Positions are whole pixels of the paint box; while a button is held they

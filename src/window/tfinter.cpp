@@ -266,19 +266,32 @@ void TFInter::Darstellung(QObject *)
     const QSize size = ui->P12->size();
     if (size.isEmpty())
         return; // nothing to draw on
+    const SceneSwitches switches = CurrentSwitches();
     const qreal ratio = ui->PaintBox1->devicePixelRatioF();
     if (ratio != 1.0) {
         // High-DPI screens: the whole frame at device resolution.
-        ComposeAtDeviceRatio(FrameBitmap, size, ratio, state_, CurrentFrameSize(),
-                             CurrentSwitches());
-    } else {
+        ComposeAtDeviceRatio(FrameBitmap, size, ratio, state_, CurrentFrameSize(), switches);
+        layers_.Invalidate();
+        ui->PaintBox1->ShowFrame();
+    } else if (!FastPathApplies(switches, state_, 1.0)) {
+        // The full composition, and all of it to the screen.
         if (FrameBitmap.size() != size || FrameBitmap.devicePixelRatio() != 1.0)
             FrameBitmap = QImage(size, QImage::Format_RGB32);
-        QPainter painter(&FrameBitmap);
-        PainterCanvas canvas(painter);
-        Darstellungx(canvas, state_, CurrentFrameSize(), CurrentSwitches());
+        {
+            QPainter painter(&FrameBitmap);
+            PainterCanvas canvas(painter);
+            Darstellungx(canvas, state_, CurrentFrameSize(), switches);
+        }
+        layers_.Invalidate();
+        ui->PaintBox1->ShowFrame();
+    } else {
+        // The same pixels, recomposed only where something changed; only that
+        // area goes to the screen.
+        if (FrameBitmap.devicePixelRatio() != 1.0)
+            FrameBitmap = QImage(); // made anew at ratio 1 by the layers
+        const QRegion changed = layers_.Compose(FrameBitmap, state_, CurrentFrameSize(), switches);
+        ui->PaintBox1->ShowFrame(changed);
     }
-    ui->PaintBox1->ShowFrame();
     ++frameCount_;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/lesson_state.h"
 #include "draw/frame_composition.h"
+#include "render/frame_layers.h"
 #include "script/title_list.h"
 
 #include <QImage>
@@ -58,7 +59,8 @@ public:
     // Reset and configuration pass; the resize handler of the drawing panel.
     void Neuwert(QObject *sender);
     // The only way of drawing: composes a frame into FrameBitmap at the size of
-    // the drawing panel and puts it on the paint box in one operation.
+    // the drawing panel and puts it on the paint box in one operation. Where the
+    // layered frame applies, only what changed is recomposed and shown.
     void Darstellung(QObject *sender);
 
     // Parameter controls
@@ -122,6 +124,8 @@ private:
     LessonState state_;
 
     QImage FrameBitmap;
+    // What the frames of the animation keep between ticks.
+    LayeredFrame layers_;
     TitleList titleList_;
     std::int32_t TitleIndex = 0;
 

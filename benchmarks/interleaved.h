@@ -1,0 +1,101 @@
+// Measuring a subject against a baseline in the same run: the two alternate for
+// several rounds, so a machine that is busier in one moment slows both alike.
+// Each round gives one value of each and their ratio; the report gives the
+// medians and the range of the ratios.
+#pragma once
+
+#include "ui_tfinter.h"
+#include "widgets/track_bar.h"
+#include "window/tfinter.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Comparison
+{
+    std::vector<double> baseline;
+    std::vector<double> subject;
+    std::vector<double> ratios;
+};
+
+inline double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+inline Comparison Interleave(int rounds, const std::function<double()> &baseline,
+                             const std::function<double()> &subject)
+{
+    Comparison c;
+    for (int r = 0; r < rounds; ++r) {
+        c.baseline.push_back(baseline());
+        c.subject.push_back(subject());
+        c.ratios.push_back(c.baseline.back() > 0.0 ? c.subject.back() / c.baseline.back() : 0.0);
+    }
+    return c;
+}
+
+// One line: what was measured, both medians with their unit, and the ratio's
+// median and range over the rounds.
+inline void Report(const std::string &what, const Comparison &c, const char *unit)
+{
+    const auto [lo, hi] = std::minmax_element(c.ratios.begin(), c.ratios.end());
+    std::printf("  %-44s %10.1f %-7s vs %10.1f %-7s ratio %6.2f  (range %.2f-%.2f, %zu rounds)\n",
+                what.c_str(), Median(c.subject), unit, Median(c.baseline), unit, Median(c.ratios),
+                *lo, *hi, c.ratios.size());
+}
+
+// CPU time of this thread in microseconds: steadier than the wall clock on a
+// machine that others share.
+inline double ThreadMicros()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Microseconds of CPU per call of f, over at least minMicros of CPU.
+inline double MicrosPerCall(const std::function<void()> &f, double minMicros)
+{
+    f(); // warm
+    int calls = 0;
+    const double start = ThreadMicros();
+    double now = start;
+    do {
+        f();
+        ++calls;
+        now = ThreadMicros();
+    } while (now - start < minMicros);
+    return (now - start) / calls;
+}
+
+// The heaviest picture: 16 turns, both curves, gear form, inner radius 300, in a
+// lesson window whose drawing area has the given size.
+inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight)
+{
+    Ui::TFInter &ui = window.Controls();
+    const QSize chrome = window.size() - ui.P12->size();
+    window.resize(QSize(panelWidth, panelHeight) + chrome);
+    QApplication::processEvents();
+    ui.TB1->SetPosition(300);
+    ui.TB4->SetPosition(16);
+    ui.CB2->setChecked(true);
+    ui.R3->setChecked(true);
+    window.MutableState().RollAngle = 15 * 360;
+    window.Darstellung(nullptr);
+    QApplication::processEvents();
+}
+
+} // namespace bench

@@ -1,0 +1,29 @@
+// A fixed amount of work for a profiler: 40 animation ticks (or, with "full",
+// 40 slider changes) of the lesson window at the heaviest setting. No timing of
+// its own. For example:
+//   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::Timer1Timer*' profile_tick
+//   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::TB3C*' profile_tick full
+#include "interleaved.h"
+
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zyk::TFInter window;
+    window.show();
+    bench::MakeHeaviest(window, 826, 665);
+    Ui::TFInter &ui = window.Controls();
+    const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
+    window.MutableState().RollAngle = full ? 16 * 360 : 15 * 360 + 100;
+    window.Darstellung(nullptr);
+    for (int i = 0; i < 40; ++i) {
+        if (full)
+            ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0);
+        else
+            window.Timer1Timer(nullptr);
+    }
+    return 0;
+}

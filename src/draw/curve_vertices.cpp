@@ -1,0 +1,79 @@
+#include "draw/curve_vertices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace zyk {
+
+namespace {
+
+constexpr double DegToRad = std::numbers::pi / 180.0;
+
+// Turns of the roll angle after which a curve of ratio A / r (or D / r) closes:
+// r / gcd(A, r), as long as that is a whole number of turns that fits.
+int ClosingTurns(double distance, int r)
+{
+    if (r <= 0 || distance != std::floor(distance) || std::fabs(distance) > 1e9)
+        return 0;
+    const std::int64_t a = std::int64_t(std::fabs(distance));
+    const std::int64_t g = std::gcd(a, std::int64_t(r));
+    const std::int64_t turns = g == 0 ? 1 : r / g;
+    return turns <= 1000 ? int(turns) : 0;
+}
+
+} // namespace
+
+void WholeDegreeTrig::Compute(double x, double &s, double &c)
+{
+    if (x >= 0.0 && x <= double(Limit) && x == std::floor(x)) {
+        // Grow to the next power of two, so a table fills in few steps.
+        const auto i = std::size_t(x);
+        std::size_t size = std::max<std::size_t>(512, cos_.size());
+        while (size <= i)
+            size *= 2;
+        size = std::min<std::size_t>(size, std::size_t(Limit) + 1);
+        for (std::size_t j = cos_.size(); j < size; ++j) {
+            sin_.push_back(std::sin(double(j) * DegToRad));
+            cos_.push_back(std::cos(double(j) * DegToRad));
+        }
+        s = sin_[i];
+        c = cos_[i];
+        return;
+    }
+    s = std::sin(x * DegToRad);
+    c = std::cos(x * DegToRad);
+}
+
+void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
+{
+    const Key key{curve.distance, curve.ySign, layout.r, layout.d, layout.base, layout.centerY};
+    if (valid_ && key == key_)
+        return;
+    key_ = key;
+    valid_ = true;
+    layout_ = layout;
+    curve_ = curve;
+    points_.clear();
+    points_.push_back(CurveStart(layout, curve));
+    const int turns = ClosingTurns(curve.distance, layout.r);
+    period_ = turns > 0 ? turns * 360 : 0;
+}
+
+std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
+{
+    if (n < 0)
+        n = 0;
+    const double k = CurveRatio(layout_, curve_);
+    points_.reserve(std::size_t(n) + 1);
+    for (int i = int(points_.size()); i <= n; ++i) {
+        double sinI, cosI, sinKI, cosKI;
+        trig.SinCos(double(i), sinI, cosI);
+        trig.SinCos(k * i, sinKI, cosKI);
+        points_.push_back(CurvePoint(layout_, curve_, cosI, sinI, cosKI, sinKI));
+    }
+    return std::span<const Point>(points_.data(), std::size_t(n) + 1);
+}
+
+} // namespace zyk

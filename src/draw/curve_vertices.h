@@ -1,0 +1,71 @@
+// The curve's vertices, computed once per parameter set and kept: an animation
+// tick only reads further along. The vertices are bit for bit those that the
+// full scene computes, by the same function (CurvePoint) on the same sines and
+// cosines; sines and cosines of whole degrees come from a table of exactly the
+// values the scene would compute.
+#pragma once
+
+#include "draw/rolling_circle_scene.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zyk {
+
+// sin and cos of x degrees, as sin(x * pi / 180) and cos(x * pi / 180), kept for
+// whole non-negative x up to a limit; other x are computed on each call.
+class WholeDegreeTrig
+{
+public:
+    static constexpr std::int64_t Limit = 65536;
+
+    void SinCos(double x, double &s, double &c)
+    {
+        if (x >= 0.0 && x < double(cos_.size())) {
+            const auto i = std::size_t(x);
+            if (double(i) == x) {
+                s = sin_[i];
+                c = cos_[i];
+                return;
+            }
+        }
+        Compute(x, s, c);
+    }
+
+private:
+    void Compute(double x, double &s, double &c);
+
+    std::vector<double> sin_;
+    std::vector<double> cos_;
+};
+
+class CurveVertices
+{
+public:
+    // Starts afresh when the curve's parameters differ from the kept ones.
+    void Use(const SceneLayout &layout, const CurvePlacement &curve);
+    // Vertices 0 ... n (0 is the start point), without ShiftX.
+    std::span<const Point> UpTo(int n, WholeDegreeTrig &trig);
+
+    // The number of degrees after which the curve would close on itself if the
+    // ratio A / r (or D / r) were exact, or 0; the vertices need not repeat
+    // with it exactly, rounding may put one a pixel off.
+    int Period() const { return period_; }
+
+private:
+    struct Key
+    {
+        double distance = 0.0, ySign = 0.0;
+        int r = 0, d = 0, base = 0, centerY = 0;
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    Key key_;
+    bool valid_ = false;
+    SceneLayout layout_;
+    CurvePlacement curve_;
+    std::vector<Point> points_;
+    int period_ = 0;
+};
+
+} // namespace zyk

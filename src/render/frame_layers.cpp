@@ -1,0 +1,416 @@
+#include "render/frame_layers.h"
+
+#include "draw/rolling_circle_scene.h"
+#include "render/painter_canvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zyk {
+
+namespace {
+
+// Beyond this roll angle the kept vertices would grow without need; such angles
+// come only from a lesson script, and the full composition draws them.
+constexpr double MaxLayeredAngle = 100.0 * 360.0;
+
+// Room around every box of a moving part: outlines reach one pixel past their
+// corners, and a rectangle must hold a part wholly.
+constexpr int Margin = 2;
+
+// A canvas that draws nothing: for the placement values of a frame alone.
+class NoCanvas final : public Canvas
+{
+public:
+    void SetPenColor(Color) override {}
+    void SetPenWidth(int) override {}
+    void SetPenStyle(PenStyle) override {}
+    void SetBrushColor(Color) override {}
+    void SetFont(const FontSpec &) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Polygon(std::span<const Point>) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+};
+
+FrameContext On(Canvas &canvas, const FrameContext &f)
+{
+    return FrameContext{canvas,         f.PanelWidth,   f.PanelHeight, f.PaintWidth, f.PaintHeight,
+                        f.Base,         f.CenterX,      f.ShiftX,      f.PureCurve,  f.GearForm,
+                        f.HypoSelected, f.BothSelected, f.Projector};
+}
+
+// The pixels from (x1, y1) to (x2, y2), both included, in either order, with the
+// margin around them; far-off values are cut to a range that QRect holds.
+QRect Box(double x1, double y1, double x2, double y2)
+{
+    auto cut = [](double v) { return int(std::clamp(v, -1e6, 1e6)); };
+    return QRect(QPoint(cut(std::min(x1, x2)) - Margin, cut(std::min(y1, y2)) - Margin),
+                 QPoint(cut(std::max(x1, x2)) + Margin, cut(std::max(y1, y2)) + Margin));
+}
+
+// Joins rectangles that share pixels until none do, and draws in a fixed box
+// (the fixed-centre marker, drawn over the curves) wherever a rectangle cuts it.
+// Afterwards every part lies wholly inside one rectangle or outside all.
+QVector<QRect> Merged(QVector<QRect> rects, const QRect &fixedBox)
+{
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (qsizetype i = 0; i < rects.size() && !changed; ++i) {
+            for (qsizetype j = i + 1; j < rects.size(); ++j) {
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.removeAt(j);
+                    changed = true;
+                    break;
+                }
+            }
+            if (!changed && !fixedBox.isEmpty() && rects[i].intersects(fixedBox) &&
+                !rects[i].contains(fixedBox)) {
+                rects[i] |= fixedBox;
+                changed = true;
+            }
+        }
+    }
+    return rects;
+}
+
+} // namespace
+
+bool FastPathApplies(const SceneSwitches &switches, const LessonState &state,
+                     double devicePixelRatio)
+{
+    // The lesson's four switches are handled; the added views (curve facts,
+    // projector, fit) are drawn by the full composition.
+    return !switches.CurveFacts && !switches.Projector && !switches.FitView &&
+           devicePixelRatio == 1.0 && std::isfinite(state.RollAngle) &&
+           std::fabs(state.RollAngle) <= MaxLayeredAngle;
+}
+
+QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize &size,
+                              const SceneSwitches &switches)
+{
+    NoCanvas none;
+    const FrameContext context = MakeFrameContext(none, state, size, switches);
+    const SceneLayout layout = LayoutScene(context, state);
+    const Key key{state.Pos1,
+                  state.Pos2,
+                  state.Pos3,
+                  state.Scale,
+                  size.PanelWidth,
+                  size.PanelHeight,
+                  size.PaintWidth,
+                  size.PaintHeight,
+                  switches.PureCurve,
+                  switches.GearForm,
+                  switches.HypoSelected,
+                  switches.BothSelected,
+                  state.DotGrid,
+                  state.PaperGrid};
+    const QSize panel(size.PanelWidth, size.PanelHeight);
+    if (frame.size() != panel || frame.format() != QImage::Format_RGB32) {
+        frame = QImage(panel, QImage::Format_RGB32);
+        valid_ = false;
+    }
+    if (frame.isNull())
+        return {};
+
+    const bool whole = !valid_ || !(key == key_) || frame.constBits() != frameBits_;
+    QVector<QRect> rects;
+    if (whole) {
+        key_ = key;
+        valid_ = true;
+        pure_ = switches.PureCurve;
+        // The fixed parts do not depend on the rolling radius or the offset.
+        Key fixedKey = key;
+        fixedKey.Pos2 = fixedKey.Pos3 = 0;
+        if (!fixedValid_ || !(fixedKey == fixedKey_)) {
+            BuildFixedLayer(state, size, switches);
+            fixedKey_ = fixedKey;
+            fixedValid_ = true;
+        }
+        // Made when the first segment is drawn; a frame at angle 0 needs none.
+        if (curves_.size() != panel)
+            curves_ = QImage();
+        ClearCurveLayer();
+        epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
+        epiVertices_.Use(layout, layout.epiCurve);
+        hypoVertices_.Use(layout, layout.hypoCurve);
+        ExtendCurves(layout, state.RollAngle);
+        fixedMarker_ = pure_ ? QRect()
+                             : Box(context.CenterX - 5, layout.centerY - 5, context.CenterX + 5,
+                                   layout.centerY + 5);
+        lastMoving_ = MovingBoxes(layout);
+        rects.append(frame.rect());
+    } else {
+        QVector<QRect> boxes = lastMoving_;
+        lastMoving_ = MovingBoxes(layout);
+        boxes += lastMoving_;
+        const QRect added = ExtendCurves(layout, state.RollAngle);
+        if (!added.isEmpty())
+            boxes.append(added);
+        for (const QRect &box : std::as_const(boxes)) {
+            const QRect inside = box & frame.rect();
+            if (!inside.isEmpty())
+                rects.append(inside);
+        }
+        rects = Merged(rects, fixedMarker_ & frame.rect());
+    }
+    Recompose(frame, context, layout, rects);
+    frameBits_ = frame.constBits();
+
+    QRegion changed;
+    for (const QRect &rect : std::as_const(rects))
+        changed += rect;
+    return changed;
+}
+
+void LayeredFrame::BuildFixedLayer(LessonState &state, const FrameSize &size,
+                                   const SceneSwitches &switches)
+{
+    const QSize panel(size.PanelWidth, size.PanelHeight);
+    if (fixed_.size() != panel)
+        fixed_ = QImage(panel, QImage::Format_RGB32);
+    QPainter painter(&fixed_);
+    // With a clip rectangle the raster engine writes aliased line pixels
+    // directly instead of blending them one by one; the pixels are the same.
+    painter.setClipRect(fixed_.rect());
+    PainterCanvas canvas(painter);
+    // As Darstellungx, without the font: nothing here draws text.
+    ClearFrame(canvas, size);
+    const FrameContext context = MakeFrameContext(canvas, state, size, switches);
+    if (state.DotGrid)
+        DrawDotGrid(context);
+    if (state.PaperGrid)
+        DrawPaperGrid(context);
+    if (!switches.PureCurve)
+        DrawFixedWheel(context, LayoutScene(context, state));
+}
+
+void LayeredFrame::ClearCurveLayer()
+{
+    if (curveBounds_.isEmpty() || curves_.isNull()) {
+        curveBounds_ = QRect();
+        return;
+    }
+    QPainter painter(&curves_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(curveBounds_, Qt::transparent);
+    curveBounds_ = QRect();
+}
+
+int ChunkStart(std::span<const Point> points, int drawn, int target, const QRect &inside,
+               int shiftX)
+{
+    auto in = [&](const Point &p) { return inside.contains(p.x + shiftX, p.y); };
+    for (int a = std::min(drawn, target - 1); a >= 1; --a) {
+        const Point &before = points[std::size_t(a - 1)];
+        const Point &start = points[std::size_t(a)];
+        const Point &next = points[std::size_t(a + 1)];
+        if (start == points[std::size_t(target)]) // would be taken as a closed outline
+            continue;
+        if (!in(before) || !in(start) || !in(next))
+            continue; // a line cut by the edge starts elsewhere
+        const LineDirection first = DirectionOf(before, start);
+        if (first != LineDirection::None && first == DirectionOf(start, next))
+            return a;
+    }
+    return 0;
+}
+
+LineDirection DirectionOf(const Point &from, const Point &to)
+{
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    if (dx < dy)
+        return from.y > to.y ? LineDirection::BottomToTop : LineDirection::TopToBottom;
+    if (dx == 0)
+        return LineDirection::None;
+    return from.x > to.x ? LineDirection::RightToLeft : LineDirection::LeftToRight;
+}
+
+QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
+{
+    const int n = std::max(0, RoundToPixel(angle));
+    struct Wanted
+    {
+        CurveOnLayer &kept;
+        CurveVertices &vertices;
+        std::span<const Point> points;
+        int count = 0;       // segments the layer must cover
+        bool closed = false; // the curve ends at its start
+    };
+    auto wanted = [&](bool shown, CurveVertices &vertices, CurveOnLayer &kept) {
+        Wanted w{kept, vertices, {}, 0, false};
+        if (!shown || n <= 0)
+            return w;
+        w.points = vertices.UpTo(n, trig_);
+        w.count = n;
+        w.closed = w.points[std::size_t(n)] == w.points[0];
+        return w;
+    };
+    Wanted curves[] = {wanted(layout.epi, epiVertices_, epiOnLayer_),
+                       wanted(layout.hypo, hypoVertices_, hypoOnLayer_)};
+
+    // The layer only grows. A curve that went back, or that closes on its start
+    // or leaves it again (a polyline ending at its start is taken by the painter
+    // as a closed outline), is drawn afresh.
+    bool afresh = false;
+    bool anything = false;
+    for (const Wanted &w : curves) {
+        const bool same = w.count == w.kept.count && w.closed == w.kept.closed;
+        anything |= !same;
+        afresh |= !same && (w.closed || w.kept.closed || w.count < w.kept.count);
+    }
+    if (!anything)
+        return {};
+    QRect changed;
+    if (afresh) {
+        changed = curveBounds_;
+        ClearCurveLayer();
+        epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
+    }
+
+    if (curves_.isNull()) {
+        curves_ = QImage(fixed_.size(), QImage::Format_ARGB32_Premultiplied);
+        curves_.fill(Qt::transparent);
+    }
+    QPainter painter(&curves_);
+    painter.setClipRect(curves_.rect());
+    PainterCanvas canvas(painter);
+    // The curves' pen: red over the wheels, black in the pure-curve view.
+    canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
+    const QRect inside = curves_.rect().adjusted(2, 2, -2, -2);
+    const int shiftX = layout.shiftX;
+    auto polyline = [&](std::span<const Point> points, int from, int to) {
+        const Point first = points[std::size_t(from)];
+        int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
+        canvas.MoveTo(first.x + shiftX, first.y);
+        for (int i = from + 1; i <= to; ++i) {
+            const Point p = points[std::size_t(i)];
+            canvas.LineTo(p.x + shiftX, p.y);
+            x1 = std::min(x1, p.x);
+            x2 = std::max(x2, p.x);
+            y1 = std::min(y1, p.y);
+            y2 = std::max(y2, p.y);
+        }
+        canvas.Flush();
+        const QRect box = Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & curves_.rect();
+        curveBounds_ |= box;
+        changed |= box;
+    };
+    for (Wanted &w : curves) {
+        if (w.count == w.kept.count && w.closed == w.kept.closed)
+            continue;
+        // The new segments in runs, leaving out those that repeat a segment of an
+        // earlier turn; each run begins where Qt's line drawing, started afresh,
+        // paints as the continued polyline would.
+        const int period = w.vertices.Period();
+        const Point *p = w.points.data();
+        const int left = inside.left() - shiftX, right = inside.right() - shiftX;
+        const int top = inside.top(), bottom = inside.bottom();
+        // Vertex j lies inside the image and where it lay one period earlier.
+        auto twin = [&](int j) {
+            if (period <= 0 || j < period)
+                return false;
+            const Point a = p[j], b = p[j - period];
+            return a == b && a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
+        };
+        // Qt's line drawing of a segment depends on the segment and on the two
+        // before it (the last pixel and direction they leave): when the vertices
+        // of all three are twins and the two before have a length, the segment
+        // paints the pixels its twin painted.
+        auto repeats = [&](int i, int twins) {
+            return twins >= 4 && p[i - 1] != p[i - 2] && p[i - 2] != p[i - 3];
+        };
+        const int first = w.kept.count + 1;
+        int twins = 0; // twins in a row up to the vertex before i
+        for (int j = std::max(0, first - 4); j < first; ++j)
+            twins = twin(j) ? twins + 1 : 0;
+        int runStart = -1;
+        for (int i = first; i <= w.count; ++i) {
+            twins = twin(i) ? twins + 1 : 0;
+            if (!repeats(i, twins)) {
+                if (runStart < 0)
+                    runStart = i;
+            } else if (runStart >= 0) {
+                polyline(w.points, ChunkStart(w.points, runStart - 1, i - 1, inside, shiftX),
+                         i - 1);
+                runStart = -1;
+            }
+        }
+        if (runStart >= 0)
+            polyline(w.points, ChunkStart(w.points, runStart - 1, w.count, inside, shiftX),
+                     w.count);
+        w.kept.count = w.count;
+        w.kept.closed = w.closed;
+    }
+    return changed;
+}
+
+QVector<QRect> LayeredFrame::MovingBoxes(const SceneLayout &g) const
+{
+    QVector<QRect> boxes;
+    if (pure_)
+        return boxes; // only the curves, which have a layer of their own
+    auto boxOf = [&](const CurvePlacement &c) {
+        const double sx = g.shiftX;
+        QRect box;
+        if (!key_.GearForm) {
+            box = Box(RoundToPixel(c.cx - g.r + sx), RoundToPixel(c.cy - g.r),
+                      RoundToPixel(c.cx + g.r + sx), RoundToPixel(c.cy + g.r));
+        } else {
+            // Vertices lie at the tip radius r - 1 and the root radius 10 less,
+            // either of which may be the farther one for a tiny wheel.
+            const double tip = double(g.r) - 1.0;
+            const double reach = std::max(std::fabs(tip), std::fabs(tip - 10.0)) + 1.0;
+            const double wx = RoundToPixel(c.cx + sx), wy = RoundToPixel(c.cy);
+            box = Box(wx - reach, wy - reach, wx + reach, wy + reach);
+        }
+        const double ax = RoundToPixel(c.cx) + sx, ay = RoundToPixel(c.cy);
+        box |= Box(ax, ay, double(c.tx) + sx, c.ty); // the arm
+        box |= Box(RoundToPixel(c.cx - 5 + sx), RoundToPixel(c.cy - 5), RoundToPixel(c.cx + 5 + sx),
+                   RoundToPixel(c.cy + 5));
+        box |= Box(double(c.tx) - 5 + sx, c.ty - 5, double(c.tx) + 5 + sx, c.ty + 5);
+        return box;
+    };
+    if (g.epi)
+        boxes.append(boxOf(g.epiCurve));
+    if (g.hypo)
+        boxes.append(boxOf(g.hypoCurve));
+    return boxes;
+}
+
+void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,
+                             const QVector<QRect> &rects)
+{
+    if (rects.isEmpty())
+        return;
+    QPainter painter(&frame);
+    PainterCanvas canvas(painter);
+    const FrameContext onFrame = On(canvas, context);
+    for (const QRect &rect : rects) {
+        painter.setClipRect(rect);
+        // In the scene's order: fixed parts, rolling wheels, curves, arms and
+        // markers.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(rect.topLeft(), fixed_, rect);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!pure_)
+            DrawRollingWheels(onFrame, layout);
+        canvas.Flush();
+        const QRect curves = rect & curveBounds_;
+        if (!curves.isEmpty())
+            painter.drawImage(curves.topLeft(), curves_, curves);
+        if (!pure_)
+            DrawArmsAndMarkers(onFrame, layout);
+        canvas.Flush();
+    }
+}
+
+} // namespace zyk

@@ -1,0 +1,225 @@
+// The window's layered frames against the full composition: for a table of
+// settings, a run of animation ticks with several step widths, across the wrap
+// to 0 at the end of "Kurvenlänge", with a slider change and a resize in the
+// middle. After every frame the window's bitmap must equal, pixel for pixel, the
+// frame Darstellungx draws for the same state, and the screen must show it.
+#include "test_main.h"
+#include "window_fixture.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include "render/frame_file.h"
+
+using namespace zyk;
+using namespace zyk::test;
+
+class TestFastPath : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyPlainFramesTakeTheFastPath();
+    void framesEqualTheFullComposition_data();
+    void framesEqualTheFullComposition();
+};
+
+namespace {
+
+enum class Curves
+{
+    Epi,
+    Hypo,
+    Both
+};
+
+enum class Grid
+{
+    None,
+    Dots,
+    Paper
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Curves)
+Q_DECLARE_METATYPE(Grid)
+
+namespace {
+
+SceneSwitches SwitchesOf(TFInter &w)
+{
+    Ui::TFInter &ui = w.Controls();
+    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(), ui.R2->isChecked(),
+                         ui.R3->isChecked()};
+}
+
+// Empty when the window's frame is the full composition of its state and the
+// drawing area on the screen shows that frame; otherwise where they differ.
+QString Mismatch(TFInter &w)
+{
+    Ui::TFInter &ui = w.Controls();
+    LessonState state = w.State();
+    const FrameSize size{ui.P12->width(), ui.P12->height(), ui.PaintBox1->width(),
+                         ui.PaintBox1->height()};
+    QImage expected(ui.P12->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        PaintFrame(painter, state, size, SwitchesOf(w));
+    }
+    if (state.ShiftX != w.State().ShiftX)
+        return QStringLiteral("ShiftX %1 instead of %2").arg(w.State().ShiftX).arg(state.ShiftX);
+    const QImage &frame = w.Frame();
+    if (frame.size() != expected.size())
+        return QStringLiteral("frame size differs");
+    const QPoint origin = ui.PaintBox1->mapTo(&w, QPoint(0, 0));
+    const QImage screen =
+        w.screen()
+            ->grabWindow(w.winId(), origin.x(), origin.y(), frame.width(), frame.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        const auto *got = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        const auto *shown = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < expected.width(); ++x) {
+            if (want[x] != got[x])
+                return QStringLiteral("frame pixel (%1, %2) is %3, the full composition has %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got[x], 8, 16)
+                    .arg(want[x], 8, 16);
+            if (shown[x] != got[x])
+                return QStringLiteral("screen pixel (%1, %2) is %3, the frame has %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown[x], 8, 16)
+                    .arg(got[x], 8, 16);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void TestFastPath::onlyPlainFramesTakeTheFastPath()
+{
+    LessonState state;
+    state.RollAngle = 16 * 360;
+    QVERIFY(FastPathApplies(SceneSwitches{true, true, true, true}, state, 1.0));
+    QVERIFY(!FastPathApplies(SceneSwitches{}, state, 2.0)); // high-DPI frames draw whole
+    state.RollAngle = 1e9; // far beyond any turn count a slider allows
+    QVERIFY(!FastPathApplies(SceneSwitches{}, state, 1.0));
+}
+
+void TestFastPath::framesEqualTheFullComposition_data()
+{
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<Curves>("curves");
+    QTest::addColumn<bool>("pure");
+    QTest::addColumn<bool>("gear");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<QSize>("panel");
+
+    const QSize small(826, 665), large(1920, 1053);
+    // clang-format off
+    QTest::newRow("epi plain default")       << 150 << 50 << 0 << 4 << Curves::Epi << false << false << Grid::None << small;
+    QTest::newRow("hypo plain offset +")     << 150 << 40 << 30 << 2 << Curves::Hypo << false << false << Grid::None << small;
+    QTest::newRow("both plain offset -")     << 120 << 35 << -60 << 3 << Curves::Both << false << false << Grid::None << small;
+    QTest::newRow("both gear heaviest")      << 300 << 50 << 0 << 16 << Curves::Both << false << true << Grid::None << small;
+    QTest::newRow("epi gear large")          << 200 << 70 << 20 << 3 << Curves::Epi << false << true << Grid::None << large;
+    QTest::newRow("hypo gear D = 0")         << 100 << 100 << 10 << 2 << Curves::Hypo << false << true << Grid::None << small;
+    QTest::newRow("hypo plain D < 0")        << 60 << 150 << -20 << 2 << Curves::Hypo << false << false << Grid::None << small;
+    QTest::newRow("both gear D < 0 r 2")     << 20 << 2 << 100 << 2 << Curves::Both << false << true << Grid::None << small;
+    QTest::newRow("both pure dots")          << 150 << 45 << 25 << 3 << Curves::Both << true << false << Grid::Dots << small;
+    QTest::newRow("epi pure gear paper")     << 170 << 60 << -100 << 2 << Curves::Epi << true << true << Grid::Paper << large;
+    QTest::newRow("both plain paper large")  << 250 << 90 << -90 << 2 << Curves::Both << false << false << Grid::Paper << large;
+    QTest::newRow("epi gear dots, not closing") << 137 << 41 << 7 << 2 << Curves::Epi << false << true << Grid::Dots << small;
+    // clang-format on
+}
+
+void TestFastPath::framesEqualTheFullComposition()
+{
+    QFETCH(int, inner);
+    QFETCH(int, outer);
+    QFETCH(int, offset);
+    QFETCH(int, turns);
+    QFETCH(Curves, curves);
+    QFETCH(bool, pure);
+    QFETCH(bool, gear);
+    QFETCH(Grid, grid);
+    QFETCH(QSize, panel);
+
+    auto window = OpenWindow();
+    TFInter &w = *window;
+    Ui::TFInter &ui = w.Controls();
+    const QSize chrome = w.size() - ui.P12->size();
+    w.resize(panel + chrome);
+    QCOMPARE(ui.P12->size(), panel);
+
+    ui.TB1->SetPosition(inner);
+    ui.TB2->SetPosition(outer);
+    ui.TB3->SetPosition(offset);
+    ui.TB4->SetPosition(turns);
+    ui.CB1->setChecked(pure);
+    ui.CB2->setChecked(gear);
+    (curves == Curves::Both ? ui.R3 : curves == Curves::Hypo ? ui.R2 : ui.r1)->setChecked(true);
+    w.MutableState().DotGrid = grid == Grid::Dots;
+    w.MutableState().PaperGrid = grid == Grid::Paper;
+    w.Darstellung(nullptr);
+    QVERIFY(FastPathApplies(SwitchesOf(w), w.State(), w.Frame().devicePixelRatio()));
+
+    QString step = QStringLiteral("first frame");
+    auto check = [&] {
+        const QString mismatch = Mismatch(w);
+        if (!mismatch.isEmpty())
+            QFAIL(qPrintable(step + QStringLiteral(" at angle ") +
+                             QString::number(w.State().RollAngle) + QStringLiteral(": ") +
+                             mismatch));
+    };
+    auto ticks = [&](int width, int count) {
+        w.MutableState().StepSize = width;
+        for (int i = 0; i < count; ++i) {
+            step = QStringLiteral("step width %1, tick %2").arg(width).arg(i + 1);
+            w.Timer1Timer(nullptr);
+            check();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    };
+    const double end = 360.0 * turns;
+
+    check();
+    ticks(1, 5);
+    ticks(2, 3);
+    // Big steps run through all turns to the wrap and beyond.
+    ticks(173, int(end / 86.5) + 3);
+    // Small steps up to and across the wrap.
+    w.MutableState().RollAngle = end - 6.0;
+    ticks(3, 6);
+    QVERIFY(w.State().RollAngle < 6.0);
+    // Whole turns, where the curve closes on its start: a third of a turn per
+    // tick, then half degrees across the first turn's end.
+    ticks(240, 3 * turns);
+    w.MutableState().RollAngle = 357.0;
+    ticks(1, 8);
+    ticks(7, 4);
+
+    step = QStringLiteral("slider change");
+    ui.TB3->SetPosition(offset < 90 ? offset + 9 : offset - 9);
+    check();
+    ticks(5, 4);
+
+    step = QStringLiteral("resize");
+    w.resize(w.size() + QSize(60, 30));
+    QCOMPARE(ui.P12->size(), panel + QSize(60, 30));
+    check();
+    ticks(1, 3);
+    ticks(90, 4);
+}
+
+ZYK_WIDGET_TEST_MAIN(TestFastPath)
+#include "test_fast_path.moc"
