@@ -128,9 +128,13 @@ void RollingCircleScene(const FrameContext &frame, const LessonState &state)
     const bool epi = mode != CurveMode::Hypocycloid;
     const bool hypo = mode != CurveMode::Epicycloid;
 
-    const Geometry g{state.Pos1,
-                     state.Pos2,
-                     state.Pos2 + state.Pos3,
+    // Radii and offset as the controls can hold them (a lesson script's are
+    // kept there already), so that every sum below stays within 32 bits.
+    const std::int32_t R = BoundedScriptValue(state.Pos1);
+    const std::int32_t r = BoundedScriptValue(state.Pos2);
+    const Geometry g{R,
+                     r,
+                     r + BoundedScriptValue(state.Pos3),
                      state.RollAngle * DegToRad,
                      frame.Base,
                      ScaledUnits(190, state.Scale),
