@@ -136,9 +136,10 @@ zyk_fuzz()
         local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/$target.log"
         mkdir -p "$corpus" "$findings"
         echo "$target: fuzzing for $seconds s ..."
-        # -timeout: one input that runs 10 s counts as a hang; -malloc_limit_mb:
-        # a single allocation of more than 512 MB counts as unbounded.
-        if ! "$dir/tests/script/$target" -max_total_time="$seconds" -timeout=10 \
+        # -timeout: one input that runs 10 s counts as a hang (and no slower
+        # input is kept as a "slow unit"); -malloc_limit_mb: a single
+        # allocation of more than 512 MB counts as unbounded.
+        if ! "$dir/tests/script/$target" -max_total_time="$seconds" -timeout=10 -report_slow_units=11 \
             -malloc_limit_mb=512 -rss_limit_mb=2048 -print_final_stats=1 \
             -dict="$ZYK_ROOT/tests/script/fuzz_script.dict" -artifact_prefix="$findings/" \
             "$corpus" "$ZYK_ROOT/tests/script/fuzz_corpus" >"$log" 2>&1; then
@@ -153,7 +154,7 @@ zyk_fuzz()
         fi
         local runs coverage
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
-        coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)"
-        echo "$target: ${runs:-?} runs, $coverage edges, no findings"
+        coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | tr -dc 0-9)"
+        echo "$target: ${runs:-?} runs, coverage ${coverage:-?} edges, no findings"
     done
 }
