@@ -14,6 +14,9 @@ ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format
     openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils)
 # What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
 ZYK_BENCH_PACKAGES=()
+# What the fuzz targets need on top: clang and its runtime with libFuzzer and
+# the sanitizers.
+ZYK_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 zyk_fail()
 {
@@ -101,4 +104,85 @@ zyk_build()
         grep -E -B2 -A8 'error|Error' "$ZYK_BUILD_DIR/build.log" | tail -n 60 >&2
         zyk_fail "the build failed; the whole log is $ZYK_BUILD_DIR/build.log"
     }
+}
+
+# A heading for one phase of ./run-tests.
+zyk_phase()
+{
+    printf '\n==== %s ====\n' "$*"
+}
+
+# zyk_preset_build PRESET [targets...]: configures and builds a CMake preset of
+# the source tree quietly, with the log in the preset's build folder.
+zyk_preset_build()
+{
+    local preset="$1" dir="$ZYK_ROOT/build-$1"
+    shift
+    mkdir -p "$dir"
+    cmake --preset "$preset" -S "$ZYK_ROOT" >"$dir/configure.log" 2>&1 || {
+        cat "$dir/configure.log" >&2
+        zyk_fail "configuring the $preset build failed (see above)"
+    }
+    local -a target_args=()
+    [ "$#" -gt 0 ] && target_args=(--target "$@")
+    echo "Building in build-$preset ..."
+    cmake --build "$dir" -j"$(nproc)" "${target_args[@]}" >"$dir/build.log" 2>&1 || {
+        grep -E -B2 -A8 'error|Error' "$dir/build.log" | tail -n 60 >&2
+        zyk_fail "the $preset build failed; the whole log is $dir/build.log"
+    }
+}
+
+# The sanitizers halt on the first error and print where it happened. Leak
+# reports name their suppressions file, whose every entry says why.
+zyk_sanitizer_env()
+{
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ZYK_ROOT/tests/lsan.supp:print_suppressions=0}"
+}
+
+# The whole test suite built with ASan and UBSan (preset asan).
+zyk_sanitizer_suite()
+{
+    zyk_preset_build asan
+    zyk_sanitizer_env
+    (cd "$ZYK_ROOT/build-asan" &&
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") ||
+        zyk_fail "some tests failed under ASan+UBSan (see above)"
+}
+
+# zyk_fuzz SECONDS: builds the libFuzzer targets (preset fuzz) and runs each
+# for SECONDS, one after the other, from the corpus kept in build-fuzz (seeded
+# from tests/script/fuzz_corpus). A finding ends it with exit status 1 and
+# leaves its reproducer in build-fuzz/findings/TARGET/.
+zyk_fuzz()
+{
+    local seconds="$1" dir="$ZYK_ROOT/build-fuzz" target
+    zyk_preset_build fuzz fuzz_script fuzz_lesson
+    zyk_sanitizer_env
+    for target in fuzz_script fuzz_lesson; do
+        local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/$target.log"
+        mkdir -p "$corpus" "$findings"
+        echo "$target: fuzzing for $seconds s ..."
+        # -timeout: one input that runs 10 s counts as a hang (and no slower
+        # input is kept as a "slow unit"); -malloc_limit_mb: a single
+        # allocation of more than 512 MB counts as unbounded.
+        if ! "$dir/tests/script/$target" -max_total_time="$seconds" -timeout=10 -report_slow_units=11 \
+            -malloc_limit_mb=512 -rss_limit_mb=2048 -print_final_stats=1 \
+            -dict="$ZYK_ROOT/tests/script/fuzz_script.dict" -artifact_prefix="$findings/" \
+            "$corpus" "$ZYK_ROOT/tests/script/fuzz_corpus" >"$log" 2>&1; then
+            grep -E -A30 '^(==[0-9]+==ERROR|.*runtime error|ALARM|==[0-9]+== ERROR)' "$log" | head -n 40 >&2 ||
+                tail -n 40 "$log" >&2
+            local reproducer
+            reproducer="$(ls -t "$findings" 2>/dev/null | head -n 1)"
+            echo "$target found a fault; the whole log is ${log#"$ZYK_ROOT"/}" >&2
+            [ -n "$reproducer" ] &&
+                echo "reproduce with: build-fuzz/tests/script/$target build-fuzz/findings/$target/$reproducer" >&2
+            zyk_fail "fuzzing $target found a fault"
+        fi
+        local runs coverage
+        runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+        coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | tr -dc 0-9)"
+        echo "$target: ${runs:-?} runs, coverage ${coverage:-?} edges, no findings"
+    done
 }

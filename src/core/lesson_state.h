@@ -70,6 +70,20 @@ std::int32_t ScaledUnits(std::int32_t n, double scale);
 // Rounding to the nearest integer with halves to the even neighbour.
 double RoundHalfEven(double x);
 
+// The largest magnitude of a slider position, range end or panel height that a
+// lesson script can set: the pixel range of RoundToPixel. Radii and positions
+// within it keep every sum the scene forms inside 32 bits, and the track bars'
+// ranges within what their painting and stepping can count.
+inline constexpr std::int32_t ScriptValueLimit = 100000;
+
+// value kept within -ScriptValueLimit ... ScriptValueLimit.
+constexpr std::int32_t BoundedScriptValue(std::int64_t value)
+{
+    return static_cast<std::int32_t>(value < -ScriptValueLimit  ? -ScriptValueLimit
+                                     : value > ScriptValueLimit ? ScriptValueLimit
+                                                                : value);
+}
+
 // A pixel coordinate: rounded like RoundHalfEven, kept within -100000 ... 100000
 // (the range of ScaledUnits), and 0 for a value that is no number. Geometry from
 // a faulty lesson script (a rolling radius of 0, say) thus stays drawable.

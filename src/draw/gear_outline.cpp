@@ -2,6 +2,7 @@
 
 #include "core/lesson_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -58,6 +59,7 @@ std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY
     std::vector<Point> out;
     if (Teeth <= 0)
         return out;
+    Teeth = std::min(Teeth, MaxTeeth);
     out.reserve(std::size_t(Teeth) * 4);
     ForEachVertex(Teeth, WheelX, WheelY, TipRadius, StartAngle, [&](Point p) { out.push_back(p); });
     return out;

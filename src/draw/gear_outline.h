@@ -13,7 +13,14 @@ namespace zyk {
 // any radius thereby share the same tooth pitch.
 std::int32_t TeethCount(std::int32_t x);
 
-// The 4 x teeth vertices of the outline (none for teeth <= 0). StartAngle turns
+// The most teeth a wheel gets: those of a wheel as wide as the pixel range
+// (TeethCount(ScriptValueLimit)). A larger count, which no lesson asks for, is
+// drawn with this many, so that one outline never needs more than 4 x MaxTeeth
+// vertices.
+inline constexpr std::int32_t MaxTeeth = 30000;
+
+// The 4 x teeth vertices of the outline (none for teeth <= 0, teeth bounded by
+// MaxTeeth). StartAngle turns
 // the wheel counter-clockwise on screen; angle 0 points to the right.
 std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
                                 double StartAngle);

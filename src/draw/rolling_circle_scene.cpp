@@ -85,9 +85,11 @@ SceneLayout LayoutScene(const FrameContext &frame, const LessonState &state)
     g.mode = CurveModeOf(frame);
     g.epi = g.mode != CurveMode::Hypocycloid;
     g.hypo = g.mode != CurveMode::Epicycloid;
-    g.R = state.Pos1;
-    g.r = state.Pos2;
-    g.d = state.Pos2 + state.Pos3;
+    // Radii and offset as the controls can hold them (a lesson script's are
+    // kept there already), so that every sum below stays within 32 bits.
+    g.R = BoundedScriptValue(state.Pos1);
+    g.r = BoundedScriptValue(state.Pos2);
+    g.d = g.r + BoundedScriptValue(state.Pos3);
     g.theta = state.RollAngle * DegToRad;
     g.base = frame.Base;
     g.centerY = ScaledUnits(190, state.Scale);

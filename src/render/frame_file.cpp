@@ -2,11 +2,18 @@
 
 #include "render/painter_canvas.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <sys/statvfs.h>
 
 namespace zyk {
 
@@ -15,6 +22,114 @@ namespace {
 QString Quoted(const QString &text)
 {
     return QStringLiteral("\u201E%1\u201C").arg(text);
+}
+
+// The longest file name and path the kernel takes, in bytes.
+constexpr qsizetype NameMax = NAME_MAX;
+constexpr qsizetype PathMax = PATH_MAX - 1;
+
+// Why the target cannot be written, found before writing; empty if nothing
+// speaks against it. A link is judged by what it points to.
+QString ReasonBeforeWriting(const QString &path)
+{
+    const QFileInfo target(path);
+    if (QFile::encodeName(target.fileName()).size() > NameMax ||
+        QFile::encodeName(target.absoluteFilePath()).size() > PathMax)
+        return QStringLiteral("der Name ist zu lang");
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("den Ordner %1 gibt es nicht").arg(Quoted(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 ist kein Ordner").arg(Quoted(folder.filePath()));
+    if (target.exists() && target.isDir())
+        return QStringLiteral("das ist ein Ordner, keine Datei");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe "
+                              "oder ein Socket)");
+    return {};
+}
+
+// The reason for a failed open, write or commit: the common causes in German,
+// anything else as the system states it.
+QString ReasonOfFailure(int error, const QString &path, qint64 bytes, const QSaveFile &file)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case ENAMETOOLONG:
+        return QStringLiteral("der Name ist zu lang");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("den Ordner gibt es nicht");
+    default:
+        break;
+    }
+    // errno may have been overwritten on the way out of Qt; the file system's
+    // free space still tells a full disk apart.
+    struct statvfs fs
+    {
+    };
+    if (statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) == 0 &&
+        qint64(fs.f_bavail) * qint64(fs.f_frsize) < bytes)
+        return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
+    return file.errorString().isEmpty() ? QStringLiteral("unbekannter Fehler") : file.errorString();
+}
+
+// The frame as the bytes of a PNG or SVG file; empty on failure.
+QByteArray ComposeFile(bool svg, LessonState &state, const FrameSize &size,
+                       const SceneSwitches &switches)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
+        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
+        generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
+        generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return {};
+        // A one-pixel line at whole coordinate x covers pixel x, from x to
+        // x + 1, on a bitmap; drawn half a pixel further it covers the same
+        // area in the vector picture. The frame's outline one pixel outside
+        // the picture then stays outside, as on the bitmap.
+        painter.translate(0.5, 0.5);
+        PaintFrame(painter, state, size, switches);
+        painter.end();
+        QByteArray bytes = buffer.data();
+        // The picture's size in pixels, as given, in place of the generator's
+        // millimetres at 72 dots per inch.
+        const qsizetype svgStart = bytes.indexOf("<svg");
+        const qsizetype svgEnd = bytes.indexOf('>', svgStart);
+        if (svgStart < 0 || svgEnd < 0)
+            return {};
+        QByteArray header = bytes.mid(svgStart, svgEnd - svgStart);
+        static const QRegularExpression width(QStringLiteral(" width=\"[^\"]*\""));
+        static const QRegularExpression height(QStringLiteral(" height=\"[^\"]*\""));
+        QString text = QString::fromUtf8(header);
+        text.replace(width, QStringLiteral(" width=\"%1\"").arg(size.PanelWidth));
+        text.replace(height, QStringLiteral(" height=\"%1\"").arg(size.PanelHeight));
+        bytes.replace(svgStart, svgEnd - svgStart, text.toUtf8());
+        return bytes;
+    }
+    QImage image(size.PanelWidth, size.PanelHeight, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    {
+        QPainter painter(&image);
+        PaintFrame(painter, state, size, switches);
+    }
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return buffer.data();
 }
 
 } // namespace
@@ -51,48 +166,38 @@ QString RenderToFile(const RenderOptions &options)
 QString WriteFrameFile(const QString &path, const LessonState &lesson, const FrameSize &size,
                        const SceneSwitches &switches)
 {
-    LessonState state = lesson; // composing a frame writes ShiftX
-    const bool svg =
-        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-    // QSaveFile writes beside the target and renames on commit, so a failure
-    // never leaves a half-written file in its place.
-    QSaveFile file(path);
     auto failure = [&](const QString &reason) {
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
             .arg(Quoted(path), reason);
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+    if (const QString reason = ReasonBeforeWriting(path); !reason.isEmpty())
+        return failure(reason);
 
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
-        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
-        generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
-        generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return failure(QStringLiteral("SVG-Ausgabe nicht möglich"));
-        PaintFrame(painter, state, size, switches);
-        painter.end();
-    } else {
-        QImage image(size.PanelWidth, size.PanelHeight, QImage::Format_RGB32);
-        if (image.isNull())
-            return failure(QStringLiteral("zu wenig Speicher für das Bild"));
-        {
-            QPainter painter(&image);
-            PaintFrame(painter, state, size, switches);
-        }
-        if (!image.save(&file, "PNG"))
-            return failure(file.errorString().isEmpty()
-                               ? QStringLiteral("PNG-Ausgabe fehlgeschlagen")
-                               : file.errorString());
+    LessonState state = lesson; // composing a frame writes ShiftX
+    const bool svg =
+        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    // The whole file is composed in memory first, so that nothing but the
+    // writing itself can fail on the disk.
+    const QByteArray bytes = ComposeFile(svg, state, size, switches);
+    if (bytes.isEmpty())
+        return failure(svg ? QStringLiteral("SVG-Ausgabe nicht möglich")
+                           : QStringLiteral("zu wenig Speicher für das Bild"));
+
+    // QSaveFile writes beside the target (through a link, beside the file it
+    // points to) and renames on commit, so a failure never leaves a
+    // half-written file in its place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(ReasonOfFailure(errno, path, bytes.size(), file));
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        file.cancelWriting();
+        return failure(ReasonOfFailure(error, path, bytes.size(), file));
     }
-    if (file.error() != QFileDevice::NoError)
-        return failure(file.errorString());
+    errno = 0;
     if (!file.commit())
-        return failure(file.errorString());
+        return failure(ReasonOfFailure(errno, path, bytes.size(), file));
     return {};
 }
 

@@ -51,6 +51,10 @@ public:
 private:
     bool Is(std::string_view tag) const { return lineUnderTest_ == tag; }
     std::int32_t Number() { return ReadNumber(state_, lineUnderTest_); }
+    // A number that becomes a position, a range end or a height: kept within
+    // what the scene and the controls can hold. The line under test keeps the
+    // number as read, so the tag tests that follow see the script's own text.
+    std::int32_t Bounded() { return BoundedScriptValue(Number()); }
     std::string Text() { return ReadText(state_); }
 
     void SliderTag(Slider slider, Caption captionLabel, Caption valueLabel, std::int32_t &pos,
@@ -58,10 +62,10 @@ private:
     {
         // Minimum 0 first, so that Max is accepted whatever range came before.
         target_.SliderSetMin(slider, 0);
-        target_.SliderSetMax(slider, Number());
-        target_.SliderSetMin(slider, Number());
-        target_.SliderSetFrequency(slider, Number());
-        const std::int32_t position = Number();
+        target_.SliderSetMax(slider, Bounded());
+        target_.SliderSetMin(slider, Bounded());
+        target_.SliderSetFrequency(slider, Bounded());
+        const std::int32_t position = Bounded();
         target_.SliderSetPosition(slider, position);
         pos = position;
         target_.SetCaption(valueLabel, std::to_string(position).append(suffix));
@@ -89,13 +93,12 @@ private:
             SliderTag(Slider::TB3, Caption::L9, Caption::L10, state_.Pos3);
         if (Is("#4")) {
             const std::int32_t rows = Number();
-            // 32-bit wrap-around for absurd row counts instead of overflow.
-            t.SetPanelHeight(Panel::P20, static_cast<std::int32_t>(std::int64_t{rows} * 48));
+            t.SetPanelHeight(Panel::P20, BoundedScriptValue(std::int64_t{rows} * 48));
             t.SetSliderVisible(Slider::TB6, rows > 1);
             SliderTag(Slider::TB4, Caption::L11, Caption::L12, state_.Pos4);
         }
         if (Is("#RX")) {
-            t.SetPanelHeight(Panel::P13, Number());
+            t.SetPanelHeight(Panel::P13, Bounded());
             RadioCaptions();
         }
         if (Is("#R6"))
@@ -104,7 +107,7 @@ private:
             t.SetEditGeometry(Edit::E1, 48, 116);
             t.SetEditGeometry(Edit::E2, 64, 100);
             t.SetEditGeometry(Edit::E3, 64, 100);
-            t.SetPanelHeight(Panel::P25, Number());
+            t.SetPanelHeight(Panel::P25, Bounded());
             t.SetCaption(Caption::L4, Text());
             t.SetEditText(Edit::E1, Text());
             t.SetCaption(Caption::L5, Text());
@@ -124,7 +127,7 @@ private:
             SliderTag(Slider::TB8, Caption::tb8x, Caption::tb8y, state_.Pos8, "°");
         if (Is("#5")) {
             t.SetCaption(Caption::CB1, Text());
-            t.SetPanelHeight(Panel::P19, Number());
+            t.SetPanelHeight(Panel::P19, Bounded());
         }
         if (Is("#12S"))
             t.SetCaption(Caption::L18, Text());
@@ -141,7 +144,7 @@ private:
         if (Is("#8c"))
             t.SetCaption(Caption::CB6, Text());
         if (Is("#9"))
-            t.SetPanelHeight(Panel::P29, Number());
+            t.SetPanelHeight(Panel::P29, Bounded());
         if (Is("#G")) {
             state_.DotGrid = true;
             state_.PaperGrid = false;

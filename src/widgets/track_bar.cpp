@@ -6,6 +6,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace zyk {
 
@@ -90,6 +95,19 @@ void TrackBar::OnAction(int action)
     range_.SetPosition(sliderPosition());
     SyncSlider();
     Q_EMIT Changed();
+}
+
+void TrackBar::initStyleOption(QStyleOptionSlider *option) const
+{
+    QSlider::initStyleOption(option);
+    // A style draws a tick every tickInterval positions (every single step when
+    // the interval is 0); widen the interval just enough that the ticks fit.
+    const std::int64_t span = std::int64_t(option->maximum) - option->minimum;
+    const std::int64_t room = std::max(1, width());
+    const std::int64_t interval =
+        option->tickInterval > 0 ? option->tickInterval : std::max(1, option->singleStep);
+    if (span / interval > room)
+        option->tickInterval = int(std::min<std::int64_t>((span + room - 1) / room, INT_MAX));
 }
 
 void TrackBar::keyReleaseEvent(QKeyEvent *event)

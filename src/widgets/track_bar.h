@@ -38,6 +38,9 @@ Q_SIGNALS:
     void Changed();
 
 protected:
+    // Tick marks no denser than one per pixel of the bar's length: a range of
+    // millions at frequency 1 would otherwise have the style draw every one.
+    void initStyleOption(QStyleOptionSlider *option) const override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -93,9 +93,11 @@ void TFInter::ReportError(const QString &message)
 
 void TFInter::BindEvents()
 {
+    // Every handler runs guarded: an error in it reaches the same error report
+    // as one of the reset pass, instead of passing through Qt's event loop.
     auto bindSlider = [this](TrackBar *slider, void (TFInter::*handler)(QObject *)) {
         connect(slider, &TrackBar::Changed, this,
-                [this, slider, handler] { (this->*handler)(slider); });
+                [this, slider, handler] { Guarded([&] { (this->*handler)(slider); }); });
     };
     bindSlider(ui->TB1, &TFInter::TB1C);
     bindSlider(ui->TB2, &TFInter::TB2C);
@@ -106,10 +108,9 @@ void TFInter::BindEvents()
     bindSlider(ui->TB8, &TFInter::TB8C);
 
     auto bindSpin = [this](SpinButton *button, void (TFInter::*handler)(QObject *)) {
-        connect(button, &SpinButton::TopClick, this,
-                [this, button, handler] { (this->*handler)(button); });
-        connect(button, &SpinButton::BottomClick, this,
-                [this, button, handler] { (this->*handler)(button); });
+        auto run = [this, button, handler] { Guarded([&] { (this->*handler)(button); }); };
+        connect(button, &SpinButton::TopClick, this, run);
+        connect(button, &SpinButton::BottomClick, this, run);
     };
     bindSpin(ui->s13, &TFInter::S13C);
     bindSpin(ui->s15, &TFInter::S15C);
@@ -121,30 +122,36 @@ void TFInter::BindEvents()
 
     // A check box raises its click event whenever its state changes, by the user
     // or by code; a radio button when it becomes the selected one.
-    connect(ui->CB1, &QCheckBox::toggled, this, [this] { CB1Click(ui->CB1); });
+    connect(ui->CB1, &QCheckBox::toggled, this, [this] { Guarded([this] { CB1Click(ui->CB1); }); });
     for (QCheckBox *box : {ui->CB2, ui->CB3, ui->CB4, ui->CB5, ui->CB6})
-        connect(box, &QCheckBox::toggled, this, [this, box] { Darstellung(box); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, box] { Guarded([this, box] { Darstellung(box); }); });
     for (QRadioButton *radio : {ui->r1, ui->R2, ui->R3, ui->R4, ui->R5, ui->R6, ui->r7}) {
         connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
             if (checked)
-                r1Click(radio);
+                Guarded([this, radio] { r1Click(radio); });
         });
     }
     for (QLineEdit *edit : {ui->E1, ui->E2})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { E1Change(edit); });
-    connect(ui->S14, &QToolButton::clicked, this, [this] { ksclick(ui->S14); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, edit] { Guarded([this, edit] { E1Change(edit); }); });
+    connect(ui->S14, &QToolButton::clicked, this,
+            [this] { Guarded([this] { ksclick(ui->S14); }); });
 
-    connect(ui->D2, &QPushButton::clicked, this, [this] { S2C(ui->D2); });
-    connect(timer1_, &WindowTimer::Timer, this, [this] { Timer1Timer(timer1_); });
-    connect(ui->Rx1, &SpinEdit::Changed, this, [this] { Rx1C(ui->Rx1); });
-    connect(ui->rx2, &SpinEdit::Changed, this, [this] { Rx2C(ui->rx2); });
+    connect(ui->D2, &QPushButton::clicked, this, [this] { Guarded([this] { S2C(ui->D2); }); });
+    connect(timer1_, &WindowTimer::Timer, this,
+            [this] { Guarded([this] { Timer1Timer(timer1_); }); });
+    connect(ui->Rx1, &SpinEdit::Changed, this, [this] { Guarded([this] { Rx1C(ui->Rx1); }); });
+    connect(ui->rx2, &SpinEdit::Changed, this, [this] { Guarded([this] { Rx2C(ui->rx2); }); });
 
-    connect(ui->PaintBox1, &PaintBox::MouseDown, this,
-            [this](Qt::MouseButton b, int x, int y) { PB1MD(ui->PaintBox1, b, x, y); });
+    connect(ui->PaintBox1, &PaintBox::MouseDown, this, [this](Qt::MouseButton b, int x, int y) {
+        Guarded([&] { PB1MD(ui->PaintBox1, b, x, y); });
+    });
     connect(ui->PaintBox1, &PaintBox::MouseMove, this,
-            [this](int x, int y) { PB1MM(ui->PaintBox1, x, y); });
-    connect(ui->PaintBox1, &PaintBox::MouseUp, this,
-            [this](Qt::MouseButton b, int x, int y) { PB1MU(ui->PaintBox1, b, x, y); });
+            [this](int x, int y) { Guarded([&] { PB1MM(ui->PaintBox1, x, y); }); });
+    connect(ui->PaintBox1, &PaintBox::MouseUp, this, [this](Qt::MouseButton b, int x, int y) {
+        Guarded([&] { PB1MU(ui->PaintBox1, b, x, y); });
+    });
 }
 
 void TFInter::FormCreate()

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace zyk;
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void gearScene();
     void grids();
     void rollingRadiusZeroStaysDrawable();
+    void extremeRadiiStayBounded_data();
+    void extremeRadiiStayBounded();
 };
 
 void TestScene::frameStartsWhiteWithBlackPen()
@@ -399,6 +402,44 @@ void TestScene::rollingRadiusZeroStaysDrawable()
                 QVERIFY(std::abs(p.x) <= 100000 && std::abs(p.y) <= 100000);
         }
     }
+}
+
+void TestScene::extremeRadiiStayBounded_data()
+{
+    QTest::addColumn<int>("R");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("e");
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    QTest::newRow("all at 2^31 - 1") << Max << Max << Max;
+    QTest::newRow("all at -2^31") << Min << Min << Min;
+    QTest::newRow("fixed wheel at 2^31 - 1, rolling at 50") << Max << 50 << 0;
+    QTest::newRow("teeth of 715827882") << 715827882 << 50 << 0;
+    QTest::newRow("mixed signs") << Min << Max << Min;
+}
+
+// Positions beyond the controls' limit, which no script and no slider can set
+// any more, still make a frame of bounded size: sums within 32 bits (UBSan
+// watches), wheels of at most MaxTeeth teeth.
+void TestScene::extremeRadiiStayBounded()
+{
+    QFETCH(int, R);
+    QFETCH(int, r);
+    QFETCH(int, e);
+    QCOMPARE(TeethCount(ScriptValueLimit), MaxTeeth);
+    for (const double angle : {0.0, 90.0, 5760.0}) {
+        const RecordingCanvas c =
+            Draw(Scene{.R = R, .r = r, .e = e, .angle = angle, .mode = Mode::Both, .gear = true});
+        for (const DrawOp &op : c.OfKind(DrawOp::Polygon))
+            QVERIFY(op.vertices.size() <= 4 * std::size_t(MaxTeeth));
+        QVERIFY(c.ops.size() < 2 * 100000 + 100);
+    }
+    // The same frame as at the limit itself.
+    const auto limited = [](int v) { return BoundedScriptValue(v); };
+    QCOMPARE(
+        Draw(Scene{.R = R, .r = r, .e = e, .angle = 90, .gear = true}).ops.size(),
+        Draw(Scene{.R = limited(R), .r = limited(r), .e = limited(e), .angle = 90, .gear = true})
+            .ops.size());
 }
 
 QTEST_APPLESS_MAIN(TestScene)

@@ -1,13 +1,19 @@
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
-// example as pixels, and SVG output.
+// example as pixels, SVG output, and how picture files are written: whole or
+// not at all, never over something that is not a regular file.
 #include "render/frame_file.h"
 #include "render/painter_canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zyk;
 
@@ -29,6 +35,75 @@ QImage WhiteImage(int w, int h)
     return image;
 }
 
+struct Result
+{
+    int exitCode = -1;
+    QString err;
+};
+
+Result RunProgram(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZYK_PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A tmpfs of 64 KiB mounted on a fresh folder and then filled to the last
+// byte: the disk that is full when a picture is written. Needs root and the
+// right to mount; Available() says whether it could be made.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        mountPoint_ = dir_.filePath(QStringLiteral("disk"));
+        QDir().mkpath(mountPoint_);
+        if (geteuid() != 0)
+            return;
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint_}) == 0;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {mountPoint_});
+    }
+    bool Available() const { return mounted_; }
+    QString Path(const QString &name) const { return mountPoint_ + QLatin1Char('/') + name; }
+
+    // Fills what is left with one file; says whether the disk is full now.
+    bool Fill() const
+    {
+        QFile filler(Path(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1) {
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString mountPoint_;
+    bool mounted_ = false;
+};
+
+constexpr const char *FullDiskSkip =
+    "needs root and a tmpfs mount to make a full disk (run the tests as root, as CI does)";
+
 } // namespace
 
 class TestRender : public QObject
@@ -41,6 +116,12 @@ private Q_SLOTS:
     void workedExamplePixels();
     void pureCurveIsBlackOnWhite();
     void svgHoldsVertices();
+    void svgMatchesPixelSizeAndEdges();
+    void refusedTargets_data();
+    void refusedTargets();
+    void linkToFileIsWrittenThrough();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
 };
 
 void TestRender::lineToLeavesOutEndPoint()
@@ -126,6 +207,169 @@ void TestRender::svgHoldsVertices()
     QVERIFY(svg.contains("350,190 "));
     QVERIFY(svg.contains(" 391,331 "));
     QVERIFY(svg.contains("M360,192 L350,188 L350,181 L359,177")); // the fixed wheel
+}
+
+void TestRender::svgMatchesPixelSizeAndEdges()
+{
+    // The default picture, whose scene keeps well away from the edges.
+    QTemporaryDir dir;
+    const QString svgPath = dir.filePath(QStringLiteral("frame.svg"));
+    RenderOptions o;
+    o.File = svgPath;
+    const int w = o.Width, h = o.Height;
+    QCOMPARE(RenderToFile(o), QString());
+    const QByteArray svg = Contents(svgPath);
+    const qsizetype start = svg.indexOf("<svg");
+    const QByteArray header = svg.mid(start, svg.indexOf('>', start) - start);
+    QVERIFY2(header.contains(QStringLiteral(" width=\"%1\"").arg(w).toUtf8()) &&
+                 header.contains(QStringLiteral(" height=\"%1\"").arg(h).toUtf8()),
+             header.constData());
+    QVERIFY(header.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(w).arg(h).toUtf8()));
+
+    // Drawn at its own size, the picture's outermost columns and rows are as
+    // white as the bitmap's: the frame's outline lies outside both.
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), QSize(w, h));
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    for (int y = 0; y < h; ++y) {
+        QCOMPARE(image.pixel(0, y), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(w - 1, y), qRgb(255, 255, 255));
+    }
+    for (int x = 0; x < w; ++x) {
+        QCOMPARE(image.pixel(x, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(x, h - 1), qRgb(255, 255, 255));
+    }
+}
+
+void TestRender::refusedTargets_data()
+{
+    QTest::addColumn<QString>("target"); // inside a fresh folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "fehlt/bild.svg"
+                                    << "gibt es nicht";
+    QTest::newRow("folder") << "ordner.png"
+                            << "Ordner";
+    QTest::newRow("pipe") << "pipe.png"
+                          << "keine gewöhnliche Datei";
+    QTest::newRow("link to a pipe") << "link-pipe.svg"
+                                    << "keine gewöhnliche Datei";
+    QTest::newRow("link to a folder") << "link-ordner.png"
+                                      << "Ordner";
+    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".png"
+                                   << "zu lang";
+    QTest::newRow("no permission") << "gesperrt/bild.png"
+                                   << "Berechtigung";
+}
+
+void TestRender::refusedTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    if (target.startsWith(QLatin1String("gesperrt")) && geteuid() == 0)
+        QSKIP("root may write into any folder");
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("ordner.png")));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
+                                  QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe.png"), folder + QStringLiteral("/link-pipe.svg")));
+    QVERIFY(QFile::link(QStringLiteral("ordner.png"), folder + QStringLiteral("/link-ordner.png")));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
+
+    LessonState state = StateFor(RenderOptions{});
+    const QString path = folder + QLatin1Char('/') + target;
+    const QString message =
+        WriteFrameFile(path, state, FrameSize::Uniform(826, 665), SceneSwitches{});
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(message.startsWith(QStringLiteral("Die Datei")));
+
+    // Nothing replaced, nothing left behind; the pipe is still a pipe.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System), before);
+    struct stat info
+    {
+    };
+    QCOMPARE(lstat(pipe.constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+
+    // The command line refuses the same way, with exit code 1.
+    const Result r = RunProgram({"--render", path});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+    QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
+                          QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+}
+
+void TestRender::linkToFileIsWrittenThrough()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("bild.png"));
+    const QString link = dir.filePath(QStringLiteral("verweis.png"));
+    QFile old(real);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    old.close();
+    QVERIFY(QFile::link(QStringLiteral("bild.png"), link));
+
+    QCOMPARE(RunProgram({"--render", link, "--size", "120x80"}).exitCode, 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QImage(real).size(), QSize(120, 80));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System),
+             (QStringList{"bild.png", "verweis.png"}));
+}
+
+void TestRender::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughProgram"); // --render, or the window's WriteFrameFile
+    QTest::newRow("svg by --render") << "keep.svg" << true;
+    QTest::newRow("png by --render") << "keep.png" << true;
+    QTest::newRow("svg by WriteFrameFile") << "keep.svg" << false;
+    QTest::newRow("png by WriteFrameFile") << "keep.png" << false;
+}
+
+void TestRender::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, throughProgram);
+    FullDisk disk;
+    if (!disk.Available())
+        QSKIP(FullDiskSkip);
+    const QString path = disk.Path(name);
+    QCOMPARE(RunProgram({"--render", path, "--size", "60x40"}).exitCode, 0);
+    const QByteArray before = Contents(path);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(disk.Fill());
+
+    // A picture far larger than any room left.
+    const QStringList heavy{"--size", "3000x3000", "--grid",  "paper", "--curve",
+                            "both",   "--gear",    "--angle", "5760"};
+    QString message;
+    if (throughProgram) {
+        const Result r = RunProgram(QStringList{"--render", path} + heavy);
+        QCOMPARE(r.exitCode, 1);
+        message = r.err;
+    } else {
+        RenderOptions o;
+        o.Width = o.Height = 3000;
+        o.Angle = 5760;
+        o.Grid = GridChoice::Paper;
+        o.Switches.GearForm = true;
+        o.Switches.BothSelected = true;
+        LessonState state = StateFor(o);
+        message = WriteFrameFile(path, state, FrameSize::Uniform(3000, 3000), o.Switches);
+    }
+    QVERIFY2(message.contains(QStringLiteral("nicht genug Platz")), qPrintable(message));
+    QCOMPARE(Contents(path), before);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+             (QStringList{"filler", name}));
 }
 
 int main(int argc, char **argv)

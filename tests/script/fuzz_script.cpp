@@ -2,10 +2,10 @@
 // feeds, becomes the script; it goes through the title list and two
 // configuration passes against a target that only counts calls.
 //
-// Build and run (clang only):
-//   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZYK_FUZZ=ON
-//   cmake --build build-fuzz --target fuzz_script
-//   build-fuzz/tests/script/fuzz_script -dict=tests/script/fuzz_script.dict -max_total_time=60
+// Built and run by `./run-tests --fuzz SECONDS`; by hand (clang only):
+//   cmake --preset fuzz && cmake --build --preset fuzz
+//   build-fuzz/tests/script/fuzz_script -dict=tests/script/fuzz_script.dict \
+//       -max_total_time=60 CORPUS_FOLDER tests/script/fuzz_corpus
 //
 // Besides crashes and sanitizer reports it checks a few properties: the title
 // list stays sorted and free of duplicates, decimal number lines agree with a

@@ -353,6 +353,15 @@ void LessonSectionTest::sliderRange_data()
         << QStringList{"300", "20", "10", "150"} << 500 << 600 << 20 << 300 << 150 << "150";
     QTest::newRow("earlier range below Min")
         << QStringList{"300", "20", "10", "150"} << -600 << -500 << 20 << 300 << 150 << "150";
+    // Numbers beyond what the scene and the controls can hold are kept at the
+    // limit, in the position variable and its label too.
+    QTest::newRow("32-bit ends kept at the limit")
+        << QStringList{"2147483647", "-2147483648", "2147483647", "2147483647"} << 0 << 10
+        << -100000 << 100000 << 100000 << "100000";
+    QTest::newRow("just beyond the limit") << QStringList{"100001", "-100001", "1", "-100001"} << 0
+                                           << 10 << -100000 << 100000 << -100000 << "-100000";
+    QTest::newRow("at the limit") << QStringList{"100000", "-100000", "1", "-100000"} << 0 << 10
+                                  << -100000 << 100000 << -100000 << "-100000";
 }
 
 void LessonSectionTest::sliderRange()
@@ -375,8 +384,8 @@ void LessonSectionTest::sliderRange()
     QCOMPARE(tb1.range.Min, min);
     QCOMPARE(tb1.range.Max, max);
     QCOMPARE(tb1.range.Position, position);
-    QCOMPARE(tb1.frequency, ParseNumberLine(operands[2].toStdString()));
-    QCOMPARE(state.Pos1, ParseNumberLine(operands[3].toStdString()));
+    QCOMPARE(tb1.frequency, BoundedScriptValue(ParseNumberLine(operands[2].toStdString())));
+    QCOMPARE(state.Pos1, BoundedScriptValue(ParseNumberLine(operands[3].toStdString())));
     QCOMPARE(ToQt(window.captions[Caption::L7]), label);
     QCOMPARE(ToQt(window.captions[Caption::L2]), QString("Innenkreis"));
 }
@@ -391,6 +400,8 @@ void LessonSectionTest::sliderRows_data()
     QTest::newRow("two rows") << "2" << 96 << true;
     QTest::newRow("four rows") << "4" << 192 << true;
     QTest::newRow("zero rows") << "0" << 0 << false;
+    QTest::newRow("rows beyond the height limit") << "2084" << 100000 << true;
+    QTest::newRow("negative rows at the limit") << "-2147483648" << -100000 << false;
 }
 
 void LessonSectionTest::sliderRows()

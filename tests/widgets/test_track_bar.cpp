@@ -13,6 +13,12 @@ namespace {
 class ProbeBar : public TrackBar
 {
 public:
+    int DrawnTickInterval() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return opt.tickInterval;
+    }
     QRect HandleRect() const
     {
         QStyleOptionSlider opt;
@@ -72,7 +78,41 @@ private Q_SLOTS:
     void thumbDrag();
     void handlerMovesBar_data();
     void handlerMovesBar();
+    void tickMarksBounded_data();
+    void tickMarksBounded();
 };
+
+void TrackBarTest::tickMarksBounded_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("drawnInterval");
+    // The bar is 150 pixels long: up to 150 ticks are drawn as set.
+    QTest::newRow("lesson range") << 20 << 300 << 10 << 10;
+    QTest::newRow("150 ticks") << 0 << 150 << 1 << 1;
+    QTest::newRow("200,000 ticks") << -100000 << 100000 << 1 << 1334;
+    QTest::newRow("frequency 0 over 2^31") << -2147483647 - 1 << 100 << 0 << 14316559;
+    QTest::newRow("wide frequency kept") << -100000 << 100000 << 5000 << 5000;
+}
+
+// A range of millions at frequency 1 gets no more tick marks than the bar has
+// pixels; painting it ends at once instead of drawing each.
+void TrackBarTest::tickMarksBounded()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, frequency);
+    QFETCH(int, drawnInterval);
+    ProbeBar bar;
+    bar.resize(150, 30);
+    bar.SetMin(min);
+    bar.SetMax(max);
+    bar.SetFrequency(frequency);
+    QCOMPARE(bar.Frequency(), frequency);
+    QCOMPARE(bar.DrawnTickInterval(), drawnInterval);
+    QVERIFY(!bar.grab().isNull());
+}
 
 void TrackBarTest::freshBar()
 {
