@@ -66,6 +66,11 @@ private:
     CurvePlacement curve_;
     std::vector<Point> points_;
     int period_ = 0;
+    // sin and cos of k i degrees for i = 0, 1, ...: they depend only on the
+    // ratio k, which an offset change leaves alone, so they outlive the vertices.
+    double ratio_ = 0.0;
+    std::vector<double> sinK_;
+    std::vector<double> cosK_;
 };
 
 } // namespace zyk
