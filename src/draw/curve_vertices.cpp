@@ -96,9 +96,16 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     const double a = curve_.distance, ya = curve_.ySign * curve_.distance;
     const std::size_t from = points_.size();
     points_.resize(std::size_t(n) + 1);
+    const double *sines = trig.SinesUpTo(n);
+    const double *cosines = trig.CosinesUpTo(n);
     for (std::size_t j = from; j <= std::size_t(n); ++j) {
         double sinI, cosI;
-        trig.SinCos(double(j), sinI, cosI);
+        if (sines != nullptr) {
+            sinI = sines[j];
+            cosI = cosines[j];
+        } else {
+            trig.SinCos(double(j), sinI, cosI);
+        }
         points_[j] = Point{RoundNear(base + a * cosI - d * cosK_[j]),
                            RoundNear(centerY + ya * sinI - d * sinK_[j])};
     }

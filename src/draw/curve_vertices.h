@@ -33,8 +33,28 @@ public:
         Compute(x, s, c);
     }
 
+    // The kept sines and cosines of 0 ... n degrees, or nullptr when n is past
+    // the limit; for a caller that reads them in a row.
+    const double *SinesUpTo(int n)
+    {
+        Ensure(n);
+        return n >= 0 && std::size_t(n) < sin_.size() ? sin_.data() : nullptr;
+    }
+    const double *CosinesUpTo(int n)
+    {
+        Ensure(n);
+        return n >= 0 && std::size_t(n) < cos_.size() ? cos_.data() : nullptr;
+    }
+
 private:
     void Compute(double x, double &s, double &c);
+    void Ensure(int n)
+    {
+        if (n >= 0 && std::size_t(n) >= cos_.size() && n <= Limit) {
+            double s, c;
+            Compute(double(n), s, c);
+        }
+    }
 
     std::vector<double> sin_;
     std::vector<double> cos_;
