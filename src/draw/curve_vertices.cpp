@@ -23,6 +23,18 @@ int ClosingTurns(double distance, int r)
     return turns <= 1000 ? int(turns) : 0;
 }
 
+// RoundToPixel(x), without a library call for the common case: adding and
+// taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to a whole
+// number in the current rounding mode, which is what nearbyint does. Other
+// values (and NaN) take RoundToPixel itself.
+inline std::int32_t RoundNear(double x)
+{
+    if (!(x > -100000.0 && x < 100000.0))
+        return RoundToPixel(x);
+    constexpr double Shift = 6755399441055744.0; // 1.5 * 2^52
+    return static_cast<std::int32_t>((x + Shift) - Shift);
+}
+
 } // namespace
 
 void WholeDegreeTrig::Compute(double x, double &s, double &c)
@@ -59,19 +71,43 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
     points_.push_back(CurveStart(layout, curve));
     const int turns = ClosingTurns(curve.distance, layout.r);
     period_ = turns > 0 ? turns * 360 : 0;
+    const double k = CurveRatio(layout, curve);
+    if (!(k == ratio_)) {
+        ratio_ = k;
+        sinK_.clear();
+        cosK_.clear();
+    }
 }
 
 std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
 {
     if (n < 0)
         n = 0;
-    const double k = CurveRatio(layout_, curve_);
+    const double k = ratio_;
     points_.reserve(std::size_t(n) + 1);
-    for (int i = int(points_.size()); i <= n; ++i) {
-        double sinI, cosI, sinKI, cosKI;
-        trig.SinCos(double(i), sinI, cosI);
+    for (int i = int(sinK_.size()); i <= n; ++i) {
+        double sinKI, cosKI;
         trig.SinCos(k * i, sinKI, cosKI);
-        points_.push_back(CurvePoint(layout_, curve_, cosI, sinI, cosKI, sinKI));
+        sinK_.push_back(sinKI);
+        cosK_.push_back(cosKI);
+    }
+    // CurvePoint's arithmetic, term for term, with the cheaper rounding.
+    const double base = layout_.base, centerY = layout_.centerY, d = layout_.d;
+    const double a = curve_.distance, ya = curve_.ySign * curve_.distance;
+    const std::size_t from = points_.size();
+    points_.resize(std::size_t(n) + 1);
+    const double *sines = trig.SinesUpTo(n);
+    const double *cosines = trig.CosinesUpTo(n);
+    for (std::size_t j = from; j <= std::size_t(n); ++j) {
+        double sinI, cosI;
+        if (sines != nullptr) {
+            sinI = sines[j];
+            cosI = cosines[j];
+        } else {
+            trig.SinCos(double(j), sinI, cosI);
+        }
+        points_[j] = Point{RoundNear(base + a * cosI - d * cosK_[j]),
+                           RoundNear(centerY + ya * sinI - d * sinK_[j])};
     }
     return std::span<const Point>(points_.data(), std::size_t(n) + 1);
 }

@@ -33,8 +33,28 @@ public:
         Compute(x, s, c);
     }
 
+    // The kept sines and cosines of 0 ... n degrees, or nullptr when n is past
+    // the limit; for a caller that reads them in a row.
+    const double *SinesUpTo(int n)
+    {
+        Ensure(n);
+        return n >= 0 && std::size_t(n) < sin_.size() ? sin_.data() : nullptr;
+    }
+    const double *CosinesUpTo(int n)
+    {
+        Ensure(n);
+        return n >= 0 && std::size_t(n) < cos_.size() ? cos_.data() : nullptr;
+    }
+
 private:
     void Compute(double x, double &s, double &c);
+    void Ensure(int n)
+    {
+        if (n >= 0 && std::size_t(n) >= cos_.size() && n <= Limit) {
+            double s, c;
+            Compute(double(n), s, c);
+        }
+    }
 
     std::vector<double> sin_;
     std::vector<double> cos_;
@@ -66,6 +86,11 @@ private:
     CurvePlacement curve_;
     std::vector<Point> points_;
     int period_ = 0;
+    // sin and cos of k i degrees for i = 0, 1, ...: they depend only on the
+    // ratio k, which an offset change leaves alone, so they outlive the vertices.
+    double ratio_ = 0.0;
+    std::vector<double> sinK_;
+    std::vector<double> cosK_;
 };
 
 } // namespace zyk

@@ -4,6 +4,7 @@
 #include "render/painter_canvas.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -287,19 +288,23 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
     const QRect inside = curves_.rect().adjusted(2, 2, -2, -2);
     const int shiftX = layout.shiftX;
+    // The canvas's MoveTo, LineTo ... become one drawPolyline call; the same
+    // call is made here directly, without collecting the points one by one.
+    QPolygon path;
     auto polyline = [&](std::span<const Point> points, int from, int to) {
         const Point first = points[std::size_t(from)];
         int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
-        canvas.MoveTo(first.x + shiftX, first.y);
-        for (int i = from + 1; i <= to; ++i) {
+        path.resize(to - from + 1);
+        QPoint *out = path.data();
+        for (int i = from; i <= to; ++i) {
             const Point p = points[std::size_t(i)];
-            canvas.LineTo(p.x + shiftX, p.y);
+            *out++ = QPoint(p.x + shiftX, p.y);
             x1 = std::min(x1, p.x);
             x2 = std::max(x2, p.x);
             y1 = std::min(y1, p.y);
             y2 = std::max(y2, p.y);
         }
-        canvas.Flush();
+        painter.drawPolyline(path);
         const QRect box = Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & curves_.rect();
         curveBounds_ |= box;
         changed |= box;
