@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder makes
 # zykloide_VERSION_ARCH.deb from the install rules. Its dependencies on the Qt
 # libraries are found by dpkg-shlibdeps; the platform plugins and the German

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame of the lesson window costs at the heaviest setting (16 turns,
 // both curves, gear form, inner radius 300), against clearing a bitmap of the
 // drawing area's size and copying it, as the window once did with every frame:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long soak of the lesson window's animation: 1,000,000 ticks of the timer's
 // handler at the heaviest picture (16 turns, both curves, gear form, inner
 // radius 300), back to back as at the shortest delay, with the window's events

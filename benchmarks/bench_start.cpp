@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of the lesson window against a bare Qt window of the same
 // size: the time from starting the process to its first frame on the screen and
 // the peak memory (maximum resident set) at that moment, each in a process of

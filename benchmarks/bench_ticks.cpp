@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many animation ticks per second the lesson window keeps with the heaviest
 // picture (16 turns near their end, both curves, gear form, inner radius 300)
 // at the shortest delay ("Verzögerung" 1), against the same timer with an empty

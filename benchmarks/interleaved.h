@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring a subject against a baseline in the same run: the two alternate for
 // several rounds, so a machine that is busier in one moment slows both alike.
 // Each round gives one value of each and their ratio; the report gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed amount of work for a profiler: 40 animation ticks (or, with "full",
 // 40 slider changes) of the lesson window at the heaviest setting. No timing of
 // its own. For example:

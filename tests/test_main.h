@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test mains for widget tests: they force the offscreen platform unless the
 // caller chose one, so a test binary runs the same by hand and under CTest.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks src/window/tfinter.ui against the window's control table.
 
 Every control must exist with its class, parent, geometry, visibility and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file follows the project's .clang-format. Run by
 # ./run-tests as a test; names the files that differ.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that includes only point down the library folders under src/.
 
 The build already refuses most wrong includes (each library has its own include

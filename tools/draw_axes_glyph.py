@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the 20 x 20 glyph of the axes button S14 pixel by pixel.
 
 A 16-colour PNG: black axes with arrow heads right and up, a blue wave rising

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./run-tests: installs missing Debian packages and builds.
 # Sourced, not run; expects ZYK_ROOT to be set by the caller.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of zykloide: without options it opens the lesson window;
 // with --render it composes one frame into a PNG or SVG file, so a teacher can
 // put a picture on a worksheet and the scene can be checked without a window.

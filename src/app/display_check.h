@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells before Qt starts whether a window can be shown at all; without a display
 // Qt's platform plugin would abort the program with a cryptic message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the lesson window as a program: Qt's German texts, icon, size and
 // place on the screen, event loop.
 #pragma once

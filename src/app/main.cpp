@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the lesson window, or one rendered frame with --render.
 #include "app/command_line.h"
 #include "app/display_check.h"

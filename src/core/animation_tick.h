@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the rolling animation on the lesson state.
 #pragma once
 

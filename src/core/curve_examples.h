@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve examples of the context menu: named presets of the sliders, the
 // curve choice and the offset, all within the lesson's slider ranges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a learner can read off a curve before it is drawn: the reduced ratio of
 // the radii, after how many turns of the rolling centre the curve closes, its
 // shape (cusps, loops, neither, or one of the special cases) and whether the

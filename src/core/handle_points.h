@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handle points of the drawing area: their reset, the hit test of the pointer
 // and the order in which overlapping points are picked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state that every handler of the lesson window shares: kind number, drawing
 // scale, the last accepted slider positions, the animation, the handle points and
 // the working copy of the lesson script. Free of Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range rules of a classic track bar, kept free of Qt so that both the
 // widget and the script tests use the very same rules.
 #pragma once

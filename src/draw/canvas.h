@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing seam: every frame is drawn through these few operations, so the
 // same scene code paints the screen, PNG and SVG files, and the tests' recorder.
 // Coordinates are integer pixels, x to the right, y downward. Rectangles and

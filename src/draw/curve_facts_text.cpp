@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/curve_facts_text.h"
 
 #include "core/curve_facts.h"

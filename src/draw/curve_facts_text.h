@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve facts as text in the top-left corner of the frame, on a white
 // panel so that the curves beneath do not hide it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve's vertices, computed once per parameter set and kept: an animation
 // tick only reads further along. The vertices are bit for bit those that the
 // full scene computes, by the same function (CurvePoint) on the same sines and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit view ("Einpassen"): the scene is drawn in plain pixels, so large radii
 // leave the drawing area. With the fit view on, the scene is scaled about its
 // fixed centre so that the largest curve and wheel fit the area, and moved to

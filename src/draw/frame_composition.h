@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition of one whole frame onto a canvas: white clear, the starting pen,
 // brush and font, the placement values Base, ShiftX and CenterX, the optional
 // grids and then the rolling-circle scene. The window, the command line and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A toothed wheel as one closed polygon: trapezoidal teeth 10 pixels deep, tooth
 // and gap each half of the pitch.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/rolling_circle_scene.h"
 
 #include "draw/gear_outline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's picture: the fixed circle, the rolling circle or circles (or gear
 // wheels), the epicycloid and hypocycloid traced up to the roll angle, the arms
 // and the markers. RollingCircleScene draws it whole; the pieces below draw it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole frame at a screen's device resolution. On a high-DPI screen the
 // frame is composed through the same canvas with the painter scaled by the
 // device pixel ratio, so circles and curves are drawn with device pixels

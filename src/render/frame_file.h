@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one frame to a PNG or SVG file, and the lesson state that a picture of
 // given values is drawn from. The command line's --render uses it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/frame_layers.h"
 
 #include "draw/rolling_circle_scene.h"

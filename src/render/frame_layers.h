@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame that costs what changes. The animation's frames differ only a little:
 // the angle grows by half a step, so each curve gains a few segments and the
 // rolling wheels, arms and markers move. LayeredFrame keeps what does not move

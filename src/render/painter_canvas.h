@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on QPainter: aliased, with the pixel rules of a classic canvas
 // (line-to leaves out its end point; bounding boxes exclude their right and
 // bottom edge). Works on any paint device: a QImage for the screen and PNG, a

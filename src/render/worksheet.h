@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet page: the frame scaled to the width of the page and drawn through
 // the same canvas as the screen (vector on a PDF, at the printer's resolution on
 // paper), the parameters in words beneath it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers for script lines. The lines are UTF-8 now but were 8-bit
 // Windows-1252 text once, so "a character" means one decoded character, and
 // letter case is folded for ASCII and the Western European letters of that

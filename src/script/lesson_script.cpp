@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/lesson_script.h"
 
 #include "script/latin_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script side of the lesson window's reset and configuration pass: the
 // title list and one kind's section of the lesson script applied through a
 // ScriptTarget.

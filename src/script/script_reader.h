@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the lesson script line by line: the conversion of number lines, the
 // two reading operations that advance ScriptCursor, and the error that the
 // script's string list raises for an index outside its lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the configuration pass may do to the lesson window, one call per
 // primitive effect. The window implements it on its real controls; the pass
 // itself stays free of any widget code. Each call must behave like the control's

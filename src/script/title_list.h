@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of lesson titles: kept sorted without regard to letter case, and a
 // title that is already present in any letter case is not added again.
 #pragma once

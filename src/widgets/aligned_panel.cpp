@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of aligned children, done at once whenever something that affects it
 // changes, so that geometries can be read right after the change.
 #include "widgets/aligned_panel.h"

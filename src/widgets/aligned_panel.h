@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AlignedPanel: a plain coloured panel that arranges its aligned children the
 // way a classic Windows form does: top ones stacked from the top, bottom ones
 // from the bottom, then left and right ones in the height that remains, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame copying and mouse forwarding of the paint box.
 #include "widgets/paint_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PaintBox: the surface a finished frame is shown on. The owner draws into its
 // own off-screen image; the paint box only copies that image to the screen and
 // reports mouse events in its own pixel coordinates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin button painting, the diagonal hit test and the press-and-hold repeat.
 #include "widgets/spin_button.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SpinButton: a small up/down button pair in one square, split by the diagonal
 // from the lower-left to the upper-right corner. Pressing a half raises its
 // click signal at once and, while the left button stays down, again after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor line is read-only, which already keeps paste, cut, undo and drops
 // out; key handling adds the beep for typed characters and limits the keys that
 // step to Up and Down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SpinEdit: a whole-number spin box whose text cannot be edited. The value
 // moves only by its own up and down buttons and the Up and Down arrow keys, one
 // step at a time; typed characters are refused with a beep, and paste and cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track bar keeps its range in TrackBarRange and mirrors it into QSlider.
 // QSlider reports user scrolls through actionTriggered before it applies the new
 // value; the bar takes the new position at that point and raises Changed, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TrackBar: a horizontal slider with the behaviour of a classic Windows track
 // bar. Setting Min, Max or Position from code raises Changed only when the
 // position really changes; every scroll notification of the user (each key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A QTimer with interval 0 would fire on every pass of the event loop, so the
 // stopped state is kept by stopping the QTimer, never by giving it 0.
 #include "widgets/window_timer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowTimer: a timer switched by its interval alone, like a classic window
 // timer: interval 0 means stopped, any other interval runs it with that period.
 #pragma once

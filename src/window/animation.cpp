@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rolling animation: start and stop, the tick, delay and step width.
 #include "window/tfinter.h"
 

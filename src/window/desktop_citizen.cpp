@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/desktop_citizen.h"
 
 #include "ui_tfinter.h"

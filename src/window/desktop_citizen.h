@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the lesson window behave like a good desktop program on any
 // desktop: its own light palette, a keyboard focus chain over the controls the
 // user can see, names and descriptions for screen readers, German tooltips,

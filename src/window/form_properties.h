@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's own properties: what a Designer form cannot say in pixels or in
 // colours of its own travels as dynamic properties of the controls, applied
 // after the form is set up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handle points of the drawing area: picking, dragging and the hand pointer.
 #include "window/tfinter.h"
 

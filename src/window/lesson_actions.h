@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions around the lesson for class and worksheet, all in the drawing
 // area's context menu and on keys that work wherever the focus is in the
 // window: save, copy and print the picture, copy the matching --render command,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers of the control column: sliders, their spin buttons, the check boxes,
 // the radio buttons, the edit boxes and the axes button.
 #include "ui_tfinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window: built from the Designer form, configured by the lesson
 // script it carries, drawing every frame off-screen. The handlers keep the short
 // names of the window definition; those of the parameter controls, the

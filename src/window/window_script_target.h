@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carries out the configuration pass's effects on the real controls of the
 // lesson window, found by their names in the window definition.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: a table of good and bad arguments through ParseCommandLine
 // in-process, and a few runs of the real program that check what only the
 // program can show (exit status, standard error, the file on disk).

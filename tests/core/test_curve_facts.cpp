@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve facts (ratio, closing turns, cusps or loops, enough turns) as a
 // table, their German wording, and the curve examples against their names.
 #include "core/curve_examples.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logic below the window that needs no widget: the animation tick with its
 // wrap to 0, the handle points' reset, hit test and pick order, and pixel
 // rounding of values that are no number or out of range.

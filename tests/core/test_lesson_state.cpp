@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scale and ScaledUnits: the 400 x 400 design square mapped onto pixels, with
 // the rounding of a 64-bit-significand product.
 #include "core/lesson_state.h"

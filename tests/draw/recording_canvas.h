@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that records every drawing operation with the pen and brush it was
 // drawn with, so the scene can be checked vertex by vertex.
 #pragma once

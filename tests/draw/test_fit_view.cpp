@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit view: every shape of the scene lands inside the drawing area and fills
 // it, for small and large radii, each curve mode, circles and wheels. (Off,
 // the frame is the plain one: the scene and pixel tests cover that.)

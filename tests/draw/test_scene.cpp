@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rolling-circle scene, the gear outline and the frame around them, checked
 // vertex by vertex on a recording canvas.
 #include "draw/frame_composition.h"

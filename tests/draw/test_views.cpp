@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two views of the context menu in the frame composition: the curve facts
 // drawn as text for each curve shown, after and apart from the scene, and the
 // projector view's wide pens and large markers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that cpack made: its files, its dependencies, the
 # desktop and AppStream files with their validators, the manual page, and
 # lintian where it is installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display: the right mouse button opens the
 # drawing area's context menu, "Bild speichern …" opens the file dialog, and the
 # picture saved there is the one that --render draws of the same state.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display: its window appears with its caption
 # and size and shows the first frame; "Simulation" rolls the circle, "Stopp"
 # holds the picture, and "Innenkreis" follows the mouse and the arrow keys.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a 1024 x 600 virtual screen with a window manager
 # (openbox): the window starts whole on the screen with its title bar, the
 # control column's controls are in view, and the window's class is the one

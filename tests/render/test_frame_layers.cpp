@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Piecewise curve drawing: a polyline painted in pieces, each begun where
 // ChunkStart says, paints exactly the pixels of the whole polyline painted at
 // once. Random walks of many directions, seeded, so a failure repeats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
 // example as pixels, SVG output, and how picture files are written: whole or
 // not at all, never over something that is not a regular file.

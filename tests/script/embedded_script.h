@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson script that the window definition carries, as the test fixture for
 // the configuration pass. The window's own copy lives in its form; this one
 // must stay line for line the same.

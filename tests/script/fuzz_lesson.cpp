@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry point for the whole configuration pass: the input, split at
 // line feeds, becomes the lesson script; the reset pass reads the title list and
 // applies the lesson's section to a stand-in of the window's controls (the track

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry point for the lesson-script reader: the input, split at line
 // feeds, becomes the script; it goes through the title list and two
 // configuration passes against a target that only counts calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the lesson window: it keeps the state that the configuration
 // pass gives its controls, with the real track bar range rules, and a log of
 // every call in the order made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the script's UTF-8 std::string lines and the QString
 // columns of the QtTest tables, so that failures print readable text.
 #pragma once

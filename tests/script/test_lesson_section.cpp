@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration pass over one section of the lesson script, run against a
 // recording stand-in for the window.
 #include "embedded_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number lines, reading past the end of the script, and the title list.
 #include "script/lesson_script.h"
 #include "script/script_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aligned panel: stacking of aligned children, hidden children taking no room,
 // the client child filling the rest, and the size notifications, all read
 // right after the change that caused them.

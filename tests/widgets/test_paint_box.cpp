@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint box: the frame is copied unscaled at the top-left corner with white
 // around it, ShowFrame paints before it returns, and mouse events arrive as
 // whole pixels of the box, also from outside it while a button is held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin button: which half a press hits, the pressed state seen by the click
 // handlers, and the repetition while the button is held.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin edit: typing, paste and cut leave the value alone; the arrow keys and
 // the field's own buttons step by one within the range, and Changed reports
 // each step that changes the value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Track bar: range rules and when Changed is raised, from code and from the
 // keyboard and mouse of the user, including a handler that moves the bar.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window timer: interval 0 is stopped (never a timer that fires on every pass
 // of the event loop), any other interval runs it, and 0 stops it again.
 #include "widgets/window_timer.h"

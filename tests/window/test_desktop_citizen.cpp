@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window as a desktop program, under a dark application palette such
 // as a dark desktop sets: its own light palette, the focus chain over the
 // controls the user can see, the arrow keys among the visible curve choices,

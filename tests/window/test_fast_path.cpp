@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layered frames against the full composition: for a table of
 // settings, a run of animation ticks with several step widths, across the wrap
 // to 0 at the end of "Kurvenlänge", with a slider change and a resize in the

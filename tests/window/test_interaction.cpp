@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's controls on real widgets with real input events: sliders and
 // spin buttons, check and radio boxes, the animation and the handle points.
 #include "test_main.h"

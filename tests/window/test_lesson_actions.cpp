@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the drawing area and its keys on the real window: the
 // entries and shortcuts, save compared with --render of the same state, copy,
 // the printed worksheet, the curve examples, the two views, and the keys for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window as the program starts it, on one screen whose size and
 // scale factor the caller sets (CMake runs this once per row of its table,
 // with the offscreen platform's screen set from a configuration file and

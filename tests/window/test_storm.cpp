@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real lesson window under a storm of random input with a fixed seed, and
 // under lesson scripts with extreme values. After every batch of events the
 // window must agree with itself: the animation runs exactly when the timer

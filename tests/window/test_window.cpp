@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson window after creation: the configuration its script gives, the
 // layout of the control column, the first frame, resizing and script errors.
 #include "script/embedded_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson window on real widgets, created and shown as at program start.
 #pragma once
 
