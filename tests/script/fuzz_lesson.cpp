@@ -64,6 +64,8 @@ public:
     }
     void MoveTo(int, int) override { Count(1); }
     void LineTo(int, int) override { Count(1); }
+    void TextOut(int, int, std::string_view) override { Count(1); }
+    int TextWidth(std::string_view text) override { return int(text.size()) * 8; }
 
 private:
     void Count(std::int64_t n)
@@ -163,6 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         end(zyk::Slider::TB3, state.Pos3);
         end(zyk::Slider::TB4, state.Pos4);
         ComposeFrame(state, zyk::SceneSwitches{false, true, false, true});
+        // The views of the context menu on the same state: curve facts,
+        // projector pens and the fitted scene.
+        zyk::SceneSwitches views{false, true, false, true};
+        views.CurveFacts = views.Projector = views.FitView = true;
+        ComposeFrame(state, views);
     }
 
     // A few ticks at the largest step width of the window's step field (20),
