@@ -12,8 +12,7 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "PASS: $*"; }
+. "$(dirname "${BASH_SOURCE[0]}")/lesson_window.sh"
 
 if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
     export ZYK_INSIDE_XVFB=1
@@ -25,17 +24,9 @@ export XDG_CONFIG_HOME="$out/config"
 rm -rf "$XDG_CONFIG_HOME" "$out/saved.png" "$out/rendered.png"
 mkdir -p "$XDG_CONFIG_HOME"
 
-"$program" >"$out/menu-program.log" 2>&1 &
-pid=$!
+pid=""
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window with the caption appeared"
+zyk_start_lesson_window "$out/menu-program.log"
 sleep 0.5
 
 # A right click in an empty part of the drawing area (window coordinates; the

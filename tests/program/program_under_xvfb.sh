@@ -11,8 +11,7 @@ out="$2"
 mkdir -p "$out"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "PASS: $*"; }
+. "$(dirname "${BASH_SOURCE[0]}")/lesson_window.sh"
 
 if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
     # Without any display: one clear message, no abort.
@@ -35,17 +34,9 @@ if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
-"$program" >"$out/program.log" 2>&1 &
-pid=$!
+pid=""
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window with the caption appeared"
+zyk_start_lesson_window "$out/program.log"
 pass "window appeared: $(xdotool getwindowname "$window")"
 
 geometry=$(xwininfo -id "$window")

@@ -11,8 +11,7 @@ out="$2"
 mkdir -p "$out"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "PASS: $*"; }
+. "$(dirname "${BASH_SOURCE[0]}")/lesson_window.sh"
 
 command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 0; }
 
@@ -29,17 +28,9 @@ for _ in $(seq 1 200); do
     sleep 0.1
 done
 [ -n "$wm_up" ] || fail "openbox did not start within 20 seconds"
-"$program" >"$out/program.log" 2>&1 &
-pid=$!
+pid=""
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Zirkolan: Epi- und Hypozykloide$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window with the caption appeared"
+zyk_start_lesson_window "$out/program.log"
 # The window manager frames the window (slowly on a busy machine); then the
 # program may correct its place once.
 for _ in $(seq 1 100); do
