@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed amount of work for a profiler: 40 animation ticks (or, with "full",
-// 40 slider changes) of the lesson window at the heaviest setting. No timing of
-// its own. For example:
+// 40 slider changes) of the lesson window at the heaviest setting; a second
+// argument sets another count. No timing of its own. For example:
 //   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::Timer1Timer*' profile_tick
 //   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::TB3C*' profile_tick full
 #include "interleaved.h"
 
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char **argv)
@@ -20,7 +21,8 @@ int main(int argc, char **argv)
     const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
     window.MutableState().RollAngle = full ? 16 * 360 : 15 * 360 + 100;
     window.Darstellung(nullptr);
-    for (int i = 0; i < 40; ++i) {
+    const int count = argc > 2 ? std::atoi(argv[2]) : 40;
+    for (int i = 0; i < count; ++i) {
         if (full)
             ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0);
         else

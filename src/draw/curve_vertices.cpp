@@ -24,16 +24,39 @@ int ClosingTurns(double distance, int r)
     return turns <= 1000 ? int(turns) : 0;
 }
 
-// RoundToPixel(x), without a library call for the common case: adding and
-// taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to a whole
-// number in the current rounding mode, which is what nearbyint does. Other
-// values (and NaN) take RoundToPixel itself.
-inline std::int32_t RoundNear(double x)
+// A vertex's x and y side by side, computed and rounded together in one vector
+// register (GCC's and Clang's vector extensions; on x86-64 SSE2).
+using Pair = double __attribute__((vector_size(16)));
+using PixelPair = std::int32_t __attribute__((vector_size(8)));
+
+// RoundToPixel of both lanes, without a branch or a library call: NaN becomes
+// 0, the clamp to +-100000 comes first (which rounds to the same bound as
+// clamping afterwards), and adding and taking away 1.5 * 2^52 rounds to a whole
+// number in the current rounding mode, as nearbyint does.
+inline PixelPair RoundNear(Pair v)
 {
-    if (!(x > -100000.0 && x < 100000.0))
-        return RoundToPixel(x);
+    constexpr double Limit = 100000.0;
     constexpr double Shift = 6755399441055744.0; // 1.5 * 2^52
-    return static_cast<std::int32_t>((x + Shift) - Shift);
+    const Pair zero = {0.0, 0.0}, low = {-Limit, -Limit}, high = {Limit, Limit};
+    const Pair shift = {Shift, Shift};
+    v = v == v ? v : zero;
+    v = v > low ? v : low;
+    v = v < high ? v : high;
+    return __builtin_convertvector((v + shift) - shift, PixelPair);
+}
+
+// Whether a coordinate pair lies within margin of a value where rounding to a
+// whole pixel changes (a half), or outside the range rounded by the shift.
+inline bool NearRoundingEdge(Pair v, double margin)
+{
+    for (int i = 0; i < 2; ++i) {
+        const double x = v[i];
+        if (!(std::fabs(x) < 99999.0))
+            return true;
+        if (std::fabs(x - std::floor(x) - 0.5) <= margin)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -55,6 +78,11 @@ void WholeDegreeTrig::Compute(double x, double &s, double &c)
         c = cos_[i];
         return;
     }
+    Direct(x, s, c);
+}
+
+void WholeDegreeTrig::Direct(double x, double &s, double &c)
+{
     s = std::sin(x * DegToRad);
     c = std::cos(x * DegToRad);
 }
@@ -72,6 +100,11 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
     points_.push_back(CurveStart(layout, curve));
     const int turns = ClosingTurns(curve.distance, layout.r);
     period_ = turns > 0 ? turns * 360 : 0;
+    uncertain_.clear();
+    // For angles below 2^24 degrees the sines and cosines of an angle and of it
+    // less a period differ by less than 1e-10; the margin allows ten thousand
+    // times that, in pixels of the curve's size.
+    edgeMargin_ = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
     const double k = CurveRatio(layout, curve);
     if (!(k == ratio_)) {
         ratio_ = k;
@@ -84,33 +117,81 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
 {
     if (n < 0)
         n = 0;
+    const std::size_t from = points_.size(), to = std::size_t(n) + 1;
+    const std::size_t period = std::size_t(period_);
+    // The first turn of the curve; later turns mostly repeat it (below).
+    const std::size_t first = period > 0 ? std::min(to, period) : to;
+    // sin and cos of k i for the first turn are kept; the few others needed are
+    // computed on the spot (the table's values; the table must not grow while
+    // its pointers are in use below).
     const double k = ratio_;
-    points_.reserve(std::size_t(n) + 1);
-    for (int i = int(sinK_.size()); i <= n; ++i) {
+    for (std::size_t i = sinK_.size(); i < first; ++i) {
         double sinKI, cosKI;
-        trig.SinCos(k * i, sinKI, cosKI);
+        trig.SinCos(k * double(i), sinKI, cosKI);
         sinK_.push_back(sinKI);
         cosK_.push_back(cosKI);
     }
-    // CurvePoint's arithmetic, term for term, with the cheaper rounding.
-    const double base = layout_.base, centerY = layout_.centerY, d = layout_.d;
-    const double a = curve_.distance, ya = curve_.ySign * curve_.distance;
-    const std::size_t from = points_.size();
-    points_.resize(std::size_t(n) + 1);
+    // CurvePoint's arithmetic, term for term, on x and y at once.
+    const Pair origin = {double(layout_.base), double(layout_.centerY)};
+    const Pair radius = {curve_.distance, curve_.ySign * curve_.distance};
+    const Pair d = {double(layout_.d), double(layout_.d)};
     const double *sines = trig.SinesUpTo(n);
     const double *cosines = trig.CosinesUpTo(n);
-    for (std::size_t j = from; j <= std::size_t(n); ++j) {
-        double sinI, cosI;
+    const double *sinK = sinK_.data();
+    const double *cosK = cosK_.data();
+    const std::size_t keptK = sinK_.size();
+    auto exact = [&](std::size_t j) {
+        Pair turn;
         if (sines != nullptr) {
-            sinI = sines[j];
-            cosI = cosines[j];
+            turn = Pair{cosines[j], sines[j]};
         } else {
-            trig.SinCos(double(j), sinI, cosI);
+            double sinI, cosI;
+            WholeDegreeTrig::Direct(double(j), sinI, cosI);
+            turn = Pair{cosI, sinI};
         }
-        points_[j] = Point{RoundNear(base + a * cosI - d * cosK_[j]),
-                           RoundNear(centerY + ya * sinI - d * sinK_[j])};
+        Pair turnK;
+        if (j < keptK) {
+            turnK = Pair{cosK[j], sinK[j]};
+        } else {
+            double sinKI, cosKI;
+            WholeDegreeTrig::Direct(k * double(j), sinKI, cosKI);
+            turnK = Pair{cosKI, sinKI};
+        }
+        return origin + radius * turn - d * turnK;
+    };
+
+    points_.resize(to);
+    Point *out = points_.data();
+    // Which vertices of the first turn a later turn may round differently.
+    for (std::size_t j = from; j < first; ++j) {
+        const Pair v = exact(j);
+        const PixelPair p = RoundNear(v);
+        out[j] = Point{p[0], p[1]};
+        if (period > 0 && NearRoundingEdge(v, edgeMargin_))
+            uncertain_.push_back(j);
     }
-    return std::span<const Point>(points_.data(), std::size_t(n) + 1);
+    // Later turns: the sines and cosines of i and k i degrees and of those less
+    // a period differ in their last bits only, so each vertex rounds as its twin
+    // in the first turn did, except where that one lies close to a rounding
+    // edge; those are computed. The bound holds while k i stays below 2^24
+    // degrees; beyond, every vertex is computed.
+    const double copyLimit = std::ldexp(1.0, 24) / std::max(1.0, std::fabs(ratio_));
+    const std::size_t copied = std::max(first, std::min(to, std::size_t(copyLimit)));
+    const std::size_t later = std::max(from, first);
+    for (std::size_t j = later; j < copied; ++j)
+        out[j] = out[j - period];
+    for (const std::size_t residue : uncertain_) {
+        for (std::size_t j = residue + (later - residue + period - 1) / period * period; j < copied;
+             j += period) {
+            const PixelPair p = RoundNear(exact(j));
+            out[j] = Point{p[0], p[1]};
+        }
+    }
+    for (std::size_t j = std::max(from, copied); j < to; ++j) {
+        const PixelPair p = RoundNear(exact(j));
+        out[j] = Point{p[0], p[1]};
+    }
+    return std::span<const Point>(out, to);
 }
 
 } // namespace zyk

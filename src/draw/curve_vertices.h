@@ -34,6 +34,10 @@ public:
         Compute(x, s, c);
     }
 
+    // sin and cos of x degrees computed on the spot: the same values SinCos
+    // gives, without growing the table (which keeps pointers into it valid).
+    static void Direct(double x, double &s, double &c);
+
     // The kept sines and cosines of 0 ... n degrees, or nullptr when n is past
     // the limit; for a caller that reads them in a row.
     const double *SinesUpTo(int n)
@@ -87,6 +91,10 @@ private:
     CurvePlacement curve_;
     std::vector<Point> points_;
     int period_ = 0;
+    // Vertices of the first period whose twins in later turns are computed
+    // rather than copied, as they lie close to where rounding changes.
+    std::vector<std::size_t> uncertain_;
+    double edgeMargin_ = 0.0;
     // sin and cos of k i degrees for i = 0, 1, ...: they depend only on the
     // ratio k, which an offset change leaves alone, so they outlive the vertices.
     double ratio_ = 0.0;

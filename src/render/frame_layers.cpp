@@ -226,6 +226,69 @@ int ChunkStart(std::span<const Point> points, int drawn, int target, const QRect
     return 0;
 }
 
+void CurvePieces(std::span<const Point> points, int drawn, int target, int period,
+                 const QRect &inside, int shiftX, std::vector<CurvePiece> &pieces)
+{
+    const Point *p = points.data();
+    const int left = inside.left() - shiftX, right = inside.right() - shiftX;
+    const int top = inside.top(), bottom = inside.bottom();
+    // Vertex j lies inside the image and where it lay one period earlier.
+    auto twin = [&](int j) {
+        if (period <= 0 || j < period)
+            return false;
+        const Point a = p[j], b = p[j - period];
+        return a == b && a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
+    };
+    // Qt's aliased line drawing of a segment depends on the segment and on the
+    // two segments of non-zero length before it (the last pixel and direction
+    // they leave; a segment of no length draws nothing and changes nothing).
+    // When the vertices from the start of the earlier of those two up to the
+    // segment's end are all twins, the segment paints the pixels its twin one
+    // period earlier painted. Segment j runs from vertex j - 1 to vertex j.
+    int before1 = 0, before2 = 0; // the last two segments of length before i
+    auto passSegment = [&](int j) {
+        if (j >= 1 && !(p[j] == p[j - 1])) {
+            before2 = before1;
+            before1 = j;
+        }
+    };
+    const int first = drawn + 1;
+    // The two segments of length before the first new one, and the latest
+    // vertex from the earlier one's start on that is no twin.
+    for (int j = first - 1; j >= 1 && before2 == 0; --j) {
+        if (!(p[j] == p[j - 1])) {
+            if (before1 == 0)
+                before1 = j;
+            else
+                before2 = j;
+        }
+    }
+    int notTwin = -1;
+    for (int j = std::max(0, before2 - 1); j < first; ++j) {
+        if (!twin(j))
+            notTwin = j;
+    }
+    int runStart = -1;
+    auto endRun = [&](int last) {
+        pieces.push_back(CurvePiece{ChunkStart(points, runStart - 1, last, inside, shiftX), last});
+        runStart = -1;
+    };
+    for (int i = first; i <= target; ++i) {
+        if (!twin(i))
+            notTwin = i;
+        const bool repeats = before2 >= 1 && notTwin < before2 - 1;
+        if (!repeats) {
+            if (runStart < 0)
+                runStart = i;
+        } else if (runStart >= 0) {
+            endRun(i - 1);
+        }
+        passSegment(i);
+    }
+    if (runStart >= 0)
+        endRun(target);
+}
+
 LineDirection DirectionOf(const Point &from, const Point &to)
 {
     const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
@@ -292,6 +355,7 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     // The canvas's MoveTo, LineTo ... become one drawPolyline call; the same
     // call is made here directly, without collecting the points one by one.
     QPolygon path;
+    std::vector<CurvePiece> pieces;
     auto polyline = [&](std::span<const Point> points, int from, int to) {
         const Point first = points[std::size_t(from)];
         int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
@@ -313,46 +377,10 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     for (Wanted &w : curves) {
         if (w.count == w.kept.count && w.closed == w.kept.closed)
             continue;
-        // The new segments in runs, leaving out those that repeat a segment of an
-        // earlier turn; each run begins where Qt's line drawing, started afresh,
-        // paints as the continued polyline would.
-        const int period = w.vertices.Period();
-        const Point *p = w.points.data();
-        const int left = inside.left() - shiftX, right = inside.right() - shiftX;
-        const int top = inside.top(), bottom = inside.bottom();
-        // Vertex j lies inside the image and where it lay one period earlier.
-        auto twin = [&](int j) {
-            if (period <= 0 || j < period)
-                return false;
-            const Point a = p[j], b = p[j - period];
-            return a == b && a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
-        };
-        // Qt's line drawing of a segment depends on the segment and on the two
-        // before it (the last pixel and direction they leave): when the vertices
-        // of all three are twins and the two before have a length, the segment
-        // paints the pixels its twin painted.
-        auto repeats = [&](int i, int twins) {
-            return twins >= 4 && p[i - 1] != p[i - 2] && p[i - 2] != p[i - 3];
-        };
-        const int first = w.kept.count + 1;
-        int twins = 0; // twins in a row up to the vertex before i
-        for (int j = std::max(0, first - 4); j < first; ++j)
-            twins = twin(j) ? twins + 1 : 0;
-        int runStart = -1;
-        for (int i = first; i <= w.count; ++i) {
-            twins = twin(i) ? twins + 1 : 0;
-            if (!repeats(i, twins)) {
-                if (runStart < 0)
-                    runStart = i;
-            } else if (runStart >= 0) {
-                polyline(w.points, ChunkStart(w.points, runStart - 1, i - 1, inside, shiftX),
-                         i - 1);
-                runStart = -1;
-            }
-        }
-        if (runStart >= 0)
-            polyline(w.points, ChunkStart(w.points, runStart - 1, w.count, inside, shiftX),
-                     w.count);
+        pieces.clear();
+        CurvePieces(w.points, w.kept.count, w.count, w.vertices.Period(), inside, shiftX, pieces);
+        for (const CurvePiece &piece : pieces)
+            polyline(w.points, piece.from, piece.to);
         w.kept.count = w.count;
         w.kept.closed = w.closed;
     }

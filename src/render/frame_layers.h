@@ -23,6 +23,9 @@
 #include <QRegion>
 #include <QVector>
 
+#include <span>
+#include <vector>
+
 namespace zyk {
 
 // Whether LayeredFrame reproduces the full composition for these switches and
@@ -51,6 +54,21 @@ LineDirection DirectionOf(const Point &from, const Point &to);
 // fresh polyline then paints as the continued one does), or 0.
 int ChunkStart(std::span<const Point> points, int drawn, int target, const QRect &inside,
                int shiftX);
+
+// A polyline of points[from] ... points[to], drawn on its own.
+struct CurvePiece
+{
+    int from = 0;
+    int to = 0;
+};
+
+// The polylines that extend a layer holding segments 1 ... drawn of a curve to
+// segments 1 ... target (segment j joins vertex j - 1 and vertex j), appended to
+// pieces. Segments that paint exactly what their twin one period earlier
+// painted are left out; each piece begins where ChunkStart says. period is 0
+// when the curve has none.
+void CurvePieces(std::span<const Point> points, int drawn, int target, int period,
+                 const QRect &inside, int shiftX, std::vector<CurvePiece> &pieces);
 
 class LayeredFrame
 {

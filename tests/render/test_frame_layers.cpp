@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Piecewise curve drawing: a polyline painted in pieces, each begun where
 // ChunkStart says, paints exactly the pixels of the whole polyline painted at
-// once. Random walks of many directions, seeded, so a failure repeats.
+// once; and so does a periodic one painted in the pieces CurvePieces picks,
+// which leave out segments that repeat an earlier turn. Random walks of many
+// directions, seeded, so a failure repeats.
 #include "render/frame_layers.h"
 #include "render/painter_canvas.h"
 
@@ -21,6 +23,8 @@ class TestFrameLayers : public QObject
 private Q_SLOTS:
     void piecesPaintTheWholePolyline_data();
     void piecesPaintTheWholePolyline();
+    void repeatsLeftOutPaintTheWholePolyline_data();
+    void repeatsLeftOutPaintTheWholePolyline();
 };
 
 namespace {
@@ -85,6 +89,78 @@ void TestFrameLayers::piecesPaintTheWholePolyline()
             whole.fill(Qt::transparent);
             Draw(whole, points, 0, target);
             if (pieces != whole)
+                QFAIL(qPrintable(
+                    QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(target)));
+        }
+    }
+}
+
+void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline_data()
+{
+    QTest::addColumn<int>("stepLength");
+    QTest::addColumn<int>("stillPercent"); // steps of no length
+    QTest::addColumn<int>("offPercent");   // vertices a pixel off their twin
+    QTest::newRow("exact repeats") << 3 << 0 << 0;
+    QTest::newRow("a few vertices off") << 3 << 0 << 5;
+    QTest::newRow("steps of no length") << 2 << 30 << 0;
+    QTest::newRow("no length and off") << 2 << 30 << 8;
+    QTest::newRow("long steps, many off") << 7 << 10 << 25;
+}
+
+void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline()
+{
+    QFETCH(int, stepLength);
+    QFETCH(int, stillPercent);
+    QFETCH(int, offPercent);
+    std::mt19937 random(4321);
+    std::uniform_int_distribution<int> step(-stepLength, stepLength);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> nudge(-1, 1);
+    std::uniform_int_distribution<int> piece(1, 9);
+    constexpr int Period = 25, Turns = 6;
+    const QSize size(120, 120);
+    const QRect inside = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
+    std::vector<CurvePiece> pieces;
+    for (int walk = 0; walk < 200; ++walk) {
+        std::vector<Point> points{{60, 60}};
+        for (int i = 1; i < Period; ++i) {
+            const Point last = points.back();
+            points.push_back(percent(random) < stillPercent
+                                 ? last
+                                 : Point{last.x + step(random), last.y + step(random)});
+        }
+        // Later turns repeat the first, except where rounding puts a vertex a
+        // pixel off.
+        for (int i = Period; i <= Period * Turns; ++i) {
+            Point p = points[std::size_t(i - Period)];
+            if (percent(random) < offPercent)
+                p = Point{p.x + nudge(random), p.y + nudge(random)};
+            points.push_back(p);
+        }
+        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        int drawn = 0;
+        bool closed = false;
+        while (drawn < int(points.size()) - 1) {
+            const int target = std::min(drawn + piece(random), int(points.size()) - 1);
+            // As the layered frame does: a polyline that closes on its start, or
+            // leaves it again, is drawn afresh.
+            const bool closes = points[std::size_t(target)] == points[0];
+            if (closes || closed) {
+                layer.fill(Qt::transparent);
+                Draw(layer, points, 0, target);
+            } else {
+                pieces.clear();
+                CurvePieces(points, drawn, target, Period, inside, 0, pieces);
+                for (const CurvePiece &p : pieces)
+                    Draw(layer, points, p.from, p.to);
+            }
+            closed = closes;
+            drawn = target;
+            whole.fill(Qt::transparent);
+            Draw(whole, points, 0, target);
+            if (layer != whole)
                 QFAIL(qPrintable(
                     QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(target)));
         }
