@@ -232,31 +232,32 @@ void CurvePieces(std::span<const Point> points, int drawn, int target, int perio
     const Point *p = points.data();
     const int left = inside.left() - shiftX, right = inside.right() - shiftX;
     const int top = inside.top(), bottom = inside.bottom();
-    // Vertex j lies inside the image and where it lay one period earlier.
-    auto twin = [&](int j) {
-        if (period <= 0 || j < period)
-            return false;
-        const Point a = p[j], b = p[j - period];
-        return a == b && a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
+    auto in = [&](const Point &a) {
+        return a.x >= left && a.x <= right && a.y >= top && a.y <= bottom;
     };
+    // Vertex j lies where it lay one period earlier.
+    auto twin = [&](int j) { return j >= period && period > 0 && p[j] == p[j - period]; };
     // Qt's aliased line drawing of a segment depends on the segment and on the
-    // two segments of non-zero length before it (the last pixel and direction
-    // they leave; a segment of no length draws nothing and changes nothing).
-    // When the vertices from the start of the earlier of those two up to the
+    // last two segments that drew before it (the last pixel and direction they
+    // leave) and on what lies between: a segment of no length changes nothing,
+    // one cut away by the edge of the image forgets the last pixel. A segment
+    // with a length and both ends inside surely draws. When the vertices from
+    // the start of the earlier of the last two such segments up to the
     // segment's end are all twins, the segment paints the pixels its twin one
     // period earlier painted. Segment j runs from vertex j - 1 to vertex j.
-    int before1 = 0, before2 = 0; // the last two segments of length before i
+    auto draws = [&](int j) { return !(p[j] == p[j - 1]) && in(p[j]) && in(p[j - 1]); };
+    int before1 = 0, before2 = 0; // the last two segments before i that surely draw
     auto passSegment = [&](int j) {
-        if (j >= 1 && !(p[j] == p[j - 1])) {
+        if (draws(j)) {
             before2 = before1;
             before1 = j;
         }
     };
     const int first = drawn + 1;
-    // The two segments of length before the first new one, and the latest
-    // vertex from the earlier one's start on that is no twin.
+    // The two segments that surely draw before the first new one, and the
+    // latest vertex from the earlier one's start on that is no twin.
     for (int j = first - 1; j >= 1 && before2 == 0; --j) {
-        if (!(p[j] == p[j - 1])) {
+        if (draws(j)) {
             if (before1 == 0)
                 before1 = j;
             else
@@ -273,17 +274,26 @@ void CurvePieces(std::span<const Point> points, int drawn, int target, int perio
         pieces.push_back(CurvePiece{ChunkStart(points, runStart - 1, last, inside, shiftX), last});
         runStart = -1;
     };
-    for (int i = first; i <= target; ++i) {
+    int i = first;
+    while (i <= target) {
         if (!twin(i))
             notTwin = i;
-        const bool repeats = before2 >= 1 && notTwin < before2 - 1;
-        if (!repeats) {
+        if (!(before2 >= 1 && notTwin < before2 - 1)) {
             if (runStart < 0)
                 runStart = i;
-        } else if (runStart >= 0) {
-            endRun(i - 1);
+            passSegment(i);
+            ++i;
+            continue;
         }
-        passSegment(i);
+        // Segment i repeats, and so does every one after it up to the next
+        // vertex that is no twin.
+        if (runStart >= 0)
+            endRun(i - 1);
+        do
+            ++i;
+        while (i <= target && twin(i));
+        // That vertex makes every segment before it too early to count.
+        before1 = before2 = 0;
     }
     if (runStart >= 0)
         endRun(target);

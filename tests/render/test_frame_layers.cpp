@@ -105,6 +105,7 @@ void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline_data()
     QTest::newRow("steps of no length") << 2 << 30 << 0;
     QTest::newRow("no length and off") << 2 << 30 << 8;
     QTest::newRow("long steps, many off") << 7 << 10 << 25;
+    QTest::newRow("leaving the image") << 30 << 10 << 5;
 }
 
 void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline()
