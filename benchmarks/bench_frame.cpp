@@ -3,8 +3,10 @@
 // both curves, gear form, inner radius 300), against clearing a bitmap of the
 // drawing area's size and copying it, as the window once did with every frame:
 // an animation tick (composed and put on the screen) during the last of the 16
-// turns, and a whole frame after a slider change ("Verschiebung" 0 <-> 1). CPU
-// time per frame; baseline and subject alternate for several rounds.
+// turns, and a whole frame after a slider change ("Verschiebung" 0 <-> 1, and
+// "Innenkreis" 300 <-> 299, where one of the two settings never closes within
+// the 16 turns). CPU time per frame; baseline and subject alternate for several
+// rounds.
 #include "interleaved.h"
 
 #include <QImage>
@@ -72,6 +74,18 @@ int main(int argc, char **argv)
                     [&] { ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0); }, BatchMicros);
             });
         bench::Report("full frame after a slider change " + label, change, "us");
+
+        // "Innenkreis" 300 <-> 299: the fixed wheel changes too, and at 299 the
+        // curves close only after 50 turns, so all 16 turns are drawn.
+        const bench::Comparison inner = bench::Interleave(
+            Rounds, [&] { return ClearAndCopy(frame, screen); },
+            [&] {
+                return bench::MicrosPerCall(
+                    [&] { ui.TB1->SetPosition(ui.TB1->Position() == 300 ? 299 : 300); },
+                    BatchMicros);
+            });
+        bench::Report("full frame, inner radius 300 <-> 299 " + label, inner, "us");
+        ui.TB1->SetPosition(300);
     }
     return 0;
 }

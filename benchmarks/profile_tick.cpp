@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed amount of work for a profiler: 40 animation ticks (or, with "full",
-// 40 slider changes) of the lesson window at the heaviest setting; a second
-// argument sets another count. No timing of its own. For example:
+// 40 changes of "Verschiebung" 0 <-> 1, with "inner" of "Innenkreis"
+// 300 <-> 299) of the lesson window at the heaviest setting; a second argument
+// sets another count. No timing of its own. For example:
 //   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::Timer1Timer*' profile_tick
 //   valgrind --tool=callgrind --toggle-collect='zyk::TFInter::TB3C*' profile_tick full
 #include "interleaved.h"
@@ -19,12 +20,15 @@ int main(int argc, char **argv)
     bench::MakeHeaviest(window, 826, 665);
     Ui::TFInter &ui = window.Controls();
     const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
-    window.MutableState().RollAngle = full ? 16 * 360 : 15 * 360 + 100;
+    const bool inner = argc > 1 && std::strcmp(argv[1], "inner") == 0;
+    window.MutableState().RollAngle = full || inner ? 16 * 360 : 15 * 360 + 100;
     window.Darstellung(nullptr);
     const int count = argc > 2 ? std::atoi(argv[2]) : 40;
     for (int i = 0; i < count; ++i) {
         if (full)
             ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0);
+        else if (inner)
+            ui.TB1->SetPosition(ui.TB1->Position() == 300 ? 299 : 300);
         else
             window.Timer1Timer(nullptr);
     }
