@@ -438,6 +438,10 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
     QPainter painter(&frame);
     PainterCanvas canvas(painter);
     const FrameContext onFrame = On(canvas, context);
+    // The boxes of the moving parts, one per curve shown, epicycloid first.
+    qsizetype box = 0;
+    const QRect epiBox = layout.epi ? lastMoving_.value(box++) : QRect();
+    const QRect hypoBox = layout.hypo ? lastMoving_.value(box++) : QRect();
     for (const QRect &rect : rects) {
         painter.setClipRect(rect);
         // In the scene's order: fixed parts, rolling wheels, curves, arms and
@@ -445,14 +449,22 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(rect.topLeft(), fixed_, rect);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // A curve's wheel, arm and markers lie wholly inside its box, so one
+        // whose box misses the rectangle draws nothing there and is left out;
+        // the pens are set as before. Both curves draw the fixed centre's marker,
+        // the second over the first's tracing point: where that marker is, both
+        // draw their arms and markers.
+        SceneLayout here = layout;
+        here.epi = layout.epi && epiBox.intersects(rect);
+        here.hypo = layout.hypo && hypoBox.intersects(rect);
         if (!pure_)
-            DrawRollingWheels(onFrame, layout);
+            DrawRollingWheels(onFrame, here);
         canvas.Flush();
         const QRect curves = rect & curveBounds_;
         if (!curves.isEmpty())
             painter.drawImage(curves.topLeft(), curves_, curves);
         if (!pure_)
-            DrawArmsAndMarkers(onFrame, layout);
+            DrawArmsAndMarkers(onFrame, fixedMarker_.intersects(rect) ? layout : here);
         canvas.Flush();
     }
 }
