@@ -102,8 +102,9 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
     period_ = turns > 0 ? turns * 360 : 0;
     uncertain_.clear();
     // For angles below 2^24 degrees the sines and cosines of an angle and of it
-    // less a period differ by less than 1e-10; the margin allows ten thousand
-    // times that, in pixels of the curve's size.
+    // less a period differ by less than 1e-9 (the rounding of the angle, of k
+    // and of the conversion to radians, each below 4e-11 radians there); the
+    // margin allows a thousand times that, in pixels of the curve's size.
     edgeMargin_ = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
     const double k = CurveRatio(layout, curve);
     if (!(k == ratio_)) {
