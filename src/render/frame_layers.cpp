@@ -83,6 +83,38 @@ QVector<QRect> Merged(QVector<QRect> rects, const QRect &fixedBox)
     return rects;
 }
 
+// Draws onto painter (an image with the given rectangle) the pieces that take a
+// curve's polyline from segments 1 ... from to segments 1 ... to, in the pen
+// the painter has; returns the box they cover. The canvas's MoveTo, LineTo ...
+// would become one drawPolyline call; the same call is made here directly,
+// without collecting the points one by one.
+QRect DrawCurvePieces(QPainter &painter, const QRect &image, std::span<const Point> points,
+                      int from, int to, int period, int shiftX)
+{
+    const QRect inside = image.adjusted(2, 2, -2, -2);
+    std::vector<CurvePiece> pieces;
+    CurvePieces(points, from, to, period, inside, shiftX, pieces);
+    QRect covered;
+    QPolygon path;
+    for (const CurvePiece &piece : pieces) {
+        const Point first = points[std::size_t(piece.from)];
+        int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
+        path.resize(piece.to - piece.from + 1);
+        QPoint *out = path.data();
+        for (int i = piece.from; i <= piece.to; ++i) {
+            const Point p = points[std::size_t(i)];
+            *out++ = QPoint(p.x + shiftX, p.y);
+            x1 = std::min(x1, p.x);
+            x2 = std::max(x2, p.x);
+            y1 = std::min(y1, p.y);
+            y2 = std::max(y2, p.y);
+        }
+        painter.drawPolyline(path);
+        covered |= Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & image;
+    }
+    return covered;
+}
+
 } // namespace
 
 bool FastPathApplies(const SceneSwitches &switches, const LessonState &state,
@@ -140,17 +172,28 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
         // Made when the first segment is drawn; a frame at angle 0 needs none.
         if (curves_.size() != panel)
             curves_ = QImage();
-        ClearCurveLayer();
         epiOnLayer_ = hypoOnLayer_ = CurveOnLayer{};
         epiVertices_.Use(layout, layout.epiCurve);
         hypoVertices_.Use(layout, layout.hypoCurve);
-        ExtendCurves(layout, state.RollAngle);
         fixedMarker_ = pure_ ? QRect()
                              : Box(context.CenterX - 5, layout.centerY - 5, context.CenterX + 5,
                                    layout.centerY + 5);
         lastMoving_ = MovingBoxes(layout);
-        rects.append(frame.rect());
+        // The whole frame in the scene's order, the curves drawn straight onto
+        // it. The curve layer is brought up to this angle only when a frame
+        // next builds on this one: a slider being dragged makes whole frames
+        // one after the other.
+        ComposeWhole(frame, context, layout, state.RollAngle);
+        curvesStale_ = true;
+        staleAngle_ = state.RollAngle;
+        frameBits_ = frame.constBits();
+        return QRegion(frame.rect());
     } else {
+        if (curvesStale_) {
+            ClearCurveLayer();
+            ExtendCurves(layout, staleAngle_); // already on the frame
+            curvesStale_ = false;
+        }
         QVector<QRect> boxes = lastMoving_;
         lastMoving_ = MovingBoxes(layout);
         boxes += lastMoving_;
@@ -360,37 +403,13 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     PainterCanvas canvas(painter);
     // The curves' pen: red over the wheels, black in the pure-curve view.
     canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
-    const QRect inside = curves_.rect().adjusted(2, 2, -2, -2);
-    const int shiftX = layout.shiftX;
-    // The canvas's MoveTo, LineTo ... become one drawPolyline call; the same
-    // call is made here directly, without collecting the points one by one.
-    QPolygon path;
-    std::vector<CurvePiece> pieces;
-    auto polyline = [&](std::span<const Point> points, int from, int to) {
-        const Point first = points[std::size_t(from)];
-        int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
-        path.resize(to - from + 1);
-        QPoint *out = path.data();
-        for (int i = from; i <= to; ++i) {
-            const Point p = points[std::size_t(i)];
-            *out++ = QPoint(p.x + shiftX, p.y);
-            x1 = std::min(x1, p.x);
-            x2 = std::max(x2, p.x);
-            y1 = std::min(y1, p.y);
-            y2 = std::max(y2, p.y);
-        }
-        painter.drawPolyline(path);
-        const QRect box = Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & curves_.rect();
-        curveBounds_ |= box;
-        changed |= box;
-    };
     for (Wanted &w : curves) {
         if (w.count == w.kept.count && w.closed == w.kept.closed)
             continue;
-        pieces.clear();
-        CurvePieces(w.points, w.kept.count, w.count, w.vertices.Period(), inside, shiftX, pieces);
-        for (const CurvePiece &piece : pieces)
-            polyline(w.points, piece.from, piece.to);
+        const QRect box = DrawCurvePieces(painter, curves_.rect(), w.points, w.kept.count, w.count,
+                                          w.vertices.Period(), layout.shiftX);
+        curveBounds_ |= box;
+        changed |= box;
         w.kept.count = w.count;
         w.kept.closed = w.closed;
     }
@@ -428,6 +447,34 @@ QVector<QRect> LayeredFrame::MovingBoxes(const SceneLayout &g) const
     if (g.hypo)
         boxes.append(boxOf(g.hypoCurve));
     return boxes;
+}
+
+void LayeredFrame::ComposeWhole(QImage &frame, const FrameContext &context,
+                                const SceneLayout &layout, double angle)
+{
+    QPainter painter(&frame);
+    painter.setClipRect(frame.rect());
+    PainterCanvas canvas(painter);
+    const FrameContext onFrame = On(canvas, context);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, fixed_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!pure_)
+        DrawRollingWheels(onFrame, layout);
+    // The pieces the layer would get from its start paint exactly the pixels
+    // of the whole polylines, in the curves' pen.
+    canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
+    const int n = std::max(0, RoundToPixel(angle));
+    if (n > 0) {
+        if (layout.epi)
+            DrawCurvePieces(painter, frame.rect(), epiVertices_.UpTo(n, trig_), 0, n,
+                            epiVertices_.Period(), layout.shiftX);
+        if (layout.hypo)
+            DrawCurvePieces(painter, frame.rect(), hypoVertices_.UpTo(n, trig_), 0, n,
+                            hypoVertices_.Period(), layout.shiftX);
+    }
+    if (!pure_)
+        DrawArmsAndMarkers(onFrame, layout);
 }
 
 void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,

@@ -103,6 +103,9 @@ private:
     QVector<QRect> MovingBoxes(const SceneLayout &layout) const;
     void Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,
                    const QVector<QRect> &rects);
+    // The whole frame, with the curves drawn onto it directly.
+    void ComposeWhole(QImage &frame, const FrameContext &context, const SceneLayout &layout,
+                      double angle);
 
     bool valid_ = false;
     Key key_;
@@ -112,6 +115,10 @@ private:
     QImage fixed_;
     QImage curves_;
     QRect curveBounds_;
+    // The curve layer still holds an earlier frame's curves; it is to show the
+    // curves up to staleAngle_ before the next frame builds on it.
+    bool curvesStale_ = false;
+    double staleAngle_ = 0.0;
     WholeDegreeTrig trig_;
     CurveVertices epiVertices_;
     CurveVertices hypoVertices_;
