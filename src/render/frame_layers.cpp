@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace zyk {
 
@@ -113,6 +115,44 @@ QRect DrawCurvePieces(QPainter &painter, const QRect &image, std::span<const Poi
         covered |= Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & image;
     }
     return covered;
+}
+
+// Copies area of from onto the same area of to, both RGB32 of one size, row by
+// row. Cheaper than the painter, which hands rectangles of 96 rows and more to
+// its thread pool: waking it costs more than a copy of this size.
+void CopyArea(QImage &to, const QImage &from, const QRect &area)
+{
+    const std::size_t bytes = std::size_t(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + std::size_t(area.left()) * 4,
+                    from.constScanLine(y) + std::size_t(area.left()) * 4, bytes);
+}
+
+// Lays area of the curve layer over the same area of frame: every pixel of the
+// layer is opaque or transparent (zero), so source-over is a copy of the
+// opaque ones. Runs of transparent pixels, most of the layer, are passed over
+// eight bytes at a time.
+void LayCurvesOver(QImage &frame, const QImage &curves, const QRect &area)
+{
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *out = reinterpret_cast<std::uint32_t *>(frame.scanLine(y)) + area.left();
+        const auto *in =
+            reinterpret_cast<const std::uint32_t *>(curves.constScanLine(y)) + area.left();
+        int x = 0;
+        for (; x + 2 <= width; x += 2) {
+            std::uint64_t two;
+            std::memcpy(&two, in + x, sizeof two);
+            if (two == 0)
+                continue;
+            if (in[x] != 0)
+                out[x] = in[x];
+            if (in[x + 1] != 0)
+                out[x + 1] = in[x + 1];
+        }
+        if (x < width && in[x] != 0)
+            out[x] = in[x];
+    }
 }
 
 } // namespace
@@ -452,13 +492,11 @@ QVector<QRect> LayeredFrame::MovingBoxes(const SceneLayout &g) const
 void LayeredFrame::ComposeWhole(QImage &frame, const FrameContext &context,
                                 const SceneLayout &layout, double angle)
 {
+    CopyArea(frame, fixed_, frame.rect());
     QPainter painter(&frame);
     painter.setClipRect(frame.rect());
     PainterCanvas canvas(painter);
     const FrameContext onFrame = On(canvas, context);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, fixed_);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!pure_)
         DrawRollingWheels(onFrame, layout);
     // The pieces the layer would get from its start paint exactly the pixels
@@ -482,6 +520,10 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
 {
     if (rects.isEmpty())
         return;
+    // The layers are laid by the loops above, the wheels, arms and markers
+    // drawn by the painter, on the same pixels: a frame still shared with a copy
+    // is detached now, before the painter takes its pixels.
+    frame.bits();
     QPainter painter(&frame);
     PainterCanvas canvas(painter);
     const FrameContext onFrame = On(canvas, context);
@@ -493,9 +535,7 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
         painter.setClipRect(rect);
         // In the scene's order: fixed parts, rolling wheels, curves, arms and
         // markers.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(rect.topLeft(), fixed_, rect);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        CopyArea(frame, fixed_, rect);
         // A curve's wheel, arm and markers lie wholly inside its box, so one
         // whose box misses the rectangle draws nothing there and is left out;
         // the pens are set as before. Both curves draw the fixed centre's marker,
@@ -509,7 +549,7 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
         canvas.Flush();
         const QRect curves = rect & curveBounds_;
         if (!curves.isEmpty())
-            painter.drawImage(curves.topLeft(), curves_, curves);
+            LayCurvesOver(frame, curves_, curves);
         if (!pure_)
             DrawArmsAndMarkers(onFrame, fixedMarker_.intersects(rect) ? layout : here);
         canvas.Flush();

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace zyk {
 
 namespace {
@@ -51,10 +53,19 @@ void PaintBox::paintEvent(QPaintEvent *event)
     if (frame_ && !frame_->isNull()) {
         // Only the asked-for area: after an animation tick that is a few small
         // rectangles of the frame.
+        // In bands of at most 64 rows: Qt's raster engine hands a copy of 96 rows
+        // and more to its thread pool, and for the rectangles of a tick waking
+        // the pool costs more CPU than the copy itself. The pixels are the same.
+        constexpr int Band = 64;
         const QRect frameRect(QPoint(0, 0), frame_->size());
-        for (const QRect &rect : event->region())
-            if (const QRect part = rect & frameRect; !part.isEmpty())
-                painter.drawImage(part.topLeft(), *frame_, part);
+        for (const QRect &rect : event->region()) {
+            const QRect part = rect & frameRect;
+            for (int top = part.top(); top <= part.bottom(); top += Band) {
+                const QRect band(part.left(), top, part.width(),
+                                 std::min(Band, part.bottom() + 1 - top));
+                painter.drawImage(band.topLeft(), *frame_, band);
+            }
+        }
         blank -= frameRect;
     }
     for (const QRect &rect : blank)
