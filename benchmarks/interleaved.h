@@ -63,7 +63,7 @@ inline void Report(const std::string &what, const Comparison &c, const char *uni
 inline double ThreadMicros()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
