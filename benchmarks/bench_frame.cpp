@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::printf("Frames at the heaviest setting against clearing and copying the bitmap "
-                "(CPU time, platform %s):\n",
+                "(CPU time of the process, platform %s):\n",
                 qgetenv("QT_QPA_PLATFORM").constData());
     for (const Size size : Sizes) {
         zyk::TFInter window;

@@ -58,9 +58,10 @@ inline void Report(const std::string &what, const Comparison &c, const char *uni
                 *lo, *hi, c.ratios.size());
 }
 
-// CPU time of this thread in microseconds: steadier than the wall clock on a
-// machine that others share.
-inline double ThreadMicros()
+// CPU time of the process in microseconds, its helper threads included (Qt
+// does large copies and fills partly in its own thread pool): steadier than the
+// wall clock on a machine that others share.
+inline double ProcessMicros()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -72,12 +73,12 @@ inline double MicrosPerCall(const std::function<void()> &f, double minMicros)
 {
     f(); // warm
     int calls = 0;
-    const double start = ThreadMicros();
+    const double start = ProcessMicros();
     double now = start;
     do {
         f();
         ++calls;
-        now = ThreadMicros();
+        now = ProcessMicros();
     } while (now - start < minMicros);
     return (now - start) / calls;
 }
