@@ -158,27 +158,35 @@ zyk_sanitizer_suite()
 # leaves its reproducer in build-fuzz/findings/TARGET/.
 zyk_fuzz()
 {
-    local seconds="$1" dir="$ZYK_ROOT/build-fuzz" target
-    zyk_preset_build fuzz fuzz_script fuzz_lesson
+    local seconds="$1" dir="$ZYK_ROOT/build-fuzz" entry
+    zyk_preset_build fuzz fuzz_script fuzz_lesson fuzz_vertices
     zyk_sanitizer_env
-    for target in fuzz_script fuzz_lesson; do
+    # folder/target: the script targets start from the script corpus and know
+    # the tags; fuzz_vertices starts from nothing.
+    for entry in script/fuzz_script script/fuzz_lesson draw/fuzz_vertices; do
+        local target="${entry#*/}" folder="${entry%/*}"
         local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/$target.log"
+        local -a seeds=() dict=()
+        if [ "$folder" = script ]; then
+            seeds=("$ZYK_ROOT/tests/script/fuzz_corpus")
+            dict=(-dict="$ZYK_ROOT/tests/script/fuzz_script.dict")
+        fi
         mkdir -p "$corpus" "$findings"
         echo "$target: fuzzing for $seconds s ..."
         # -timeout: one input that runs 10 s counts as a hang (and no slower
         # input is kept as a "slow unit"); -malloc_limit_mb: a single
         # allocation of more than 512 MB counts as unbounded.
-        if ! "$dir/tests/script/$target" -max_total_time="$seconds" -timeout=10 -report_slow_units=11 \
+        if ! "$dir/tests/$folder/$target" -max_total_time="$seconds" -timeout=10 -report_slow_units=11 \
             -malloc_limit_mb=512 -rss_limit_mb=2048 -print_final_stats=1 \
-            -dict="$ZYK_ROOT/tests/script/fuzz_script.dict" -artifact_prefix="$findings/" \
-            "$corpus" "$ZYK_ROOT/tests/script/fuzz_corpus" >"$log" 2>&1; then
+            "${dict[@]}" -artifact_prefix="$findings/" \
+            "$corpus" "${seeds[@]}" >"$log" 2>&1; then
             grep -E -A30 '^(==[0-9]+==ERROR|.*runtime error|ALARM|==[0-9]+== ERROR)' "$log" | head -n 40 >&2 ||
                 tail -n 40 "$log" >&2
             local reproducer
             reproducer="$(ls -t "$findings" 2>/dev/null | head -n 1)"
             echo "$target found a fault; the whole log is ${log#"$ZYK_ROOT"/}" >&2
             [ -n "$reproducer" ] &&
-                echo "reproduce with: build-fuzz/tests/script/$target build-fuzz/findings/$target/$reproducer" >&2
+                echo "reproduce with: build-fuzz/tests/$folder/$target build-fuzz/findings/$target/$reproducer" >&2
             zyk_fail "fuzzing $target found a fault"
         fi
         local runs coverage
