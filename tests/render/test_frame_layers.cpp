@@ -40,6 +40,39 @@ void Draw(QImage &image, std::span<const Point> points, int from, int to)
         canvas.LineTo(points[std::size_t(i)].x, points[std::size_t(i)].y);
 }
 
+// Paints points onto a layer a few segments at a time (piece() of them), each
+// time through extend(layer, drawn, target), or afresh when the polyline closes
+// on its start or leaves it again (the painter takes it as a closed outline
+// then), as the layered frame does. After every step the layer is compared with
+// the whole polyline painted at once; returns the segment after which they
+// first differ, or -1.
+template <class Piece, class Extend>
+int FirstDifference(const std::vector<Point> &points, const QSize &size, Piece piece, Extend extend)
+{
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    int drawn = 0;
+    bool closed = false;
+    while (drawn < int(points.size()) - 1) {
+        const int target = std::min(drawn + piece(), int(points.size()) - 1);
+        const bool closes = points[std::size_t(target)] == points[0];
+        if (closes || closed) {
+            layer.fill(Qt::transparent);
+            Draw(layer, points, 0, target);
+        } else {
+            extend(layer, drawn, target);
+        }
+        closed = closes;
+        drawn = target;
+        whole.fill(Qt::transparent);
+        Draw(whole, points, 0, target);
+        if (layer != whole)
+            return target;
+    }
+    return -1;
+}
+
 } // namespace
 
 void TestFrameLayers::piecesPaintTheWholePolyline_data()
@@ -67,31 +100,14 @@ void TestFrameLayers::piecesPaintTheWholePolyline()
             const Point last = points.back();
             points.push_back({last.x + step(random), last.y + step(random)});
         }
-        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-        QImage pieces(size, QImage::Format_ARGB32_Premultiplied);
-        pieces.fill(Qt::transparent);
-        int drawn = 0;
-        bool closed = false;
-        while (drawn < int(points.size()) - 1) {
-            const int target = std::min(drawn + piece(random), int(points.size()) - 1);
-            // A polyline back at its start is a closed outline to the painter, and
-            // so is one that leaves it again: both are drawn afresh, as the layered
-            // frame does.
-            const bool closes = points[std::size_t(target)] == points[0];
-            if (closes || closed) {
-                pieces.fill(Qt::transparent);
-                Draw(pieces, points, 0, target);
-            } else {
-                Draw(pieces, points, ChunkStart(points, drawn, target, inside, 0), target);
-            }
-            closed = closes;
-            drawn = target;
-            whole.fill(Qt::transparent);
-            Draw(whole, points, 0, target);
-            if (pieces != whole)
-                QFAIL(qPrintable(
-                    QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(target)));
-        }
+        const int differs = FirstDifference(
+            points, size, [&] { return piece(random); },
+            [&](QImage &layer, int drawn, int target) {
+                Draw(layer, points, ChunkStart(points, drawn, target, inside, 0), target);
+            });
+        if (differs >= 0)
+            QFAIL(qPrintable(
+                QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(differs)));
     }
 }
 
@@ -138,33 +154,17 @@ void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline()
                 p = Point{p.x + nudge(random), p.y + nudge(random)};
             points.push_back(p);
         }
-        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-        QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        int drawn = 0;
-        bool closed = false;
-        while (drawn < int(points.size()) - 1) {
-            const int target = std::min(drawn + piece(random), int(points.size()) - 1);
-            // As the layered frame does: a polyline that closes on its start, or
-            // leaves it again, is drawn afresh.
-            const bool closes = points[std::size_t(target)] == points[0];
-            if (closes || closed) {
-                layer.fill(Qt::transparent);
-                Draw(layer, points, 0, target);
-            } else {
+        const int differs = FirstDifference(
+            points, size, [&] { return piece(random); },
+            [&](QImage &layer, int drawn, int target) {
                 pieces.clear();
                 CurvePieces(points, drawn, target, Period, inside, 0, pieces);
                 for (const CurvePiece &p : pieces)
                     Draw(layer, points, p.from, p.to);
-            }
-            closed = closes;
-            drawn = target;
-            whole.fill(Qt::transparent);
-            Draw(whole, points, 0, target);
-            if (layer != whole)
-                QFAIL(qPrintable(
-                    QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(target)));
-        }
+            });
+        if (differs >= 0)
+            QFAIL(qPrintable(
+                QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(differs)));
     }
 }
 
