@@ -52,10 +52,10 @@ void PaintBox::paintEvent(QPaintEvent *event)
     QRegion blank = event->region();
     if (frame_ && !frame_->isNull()) {
         // Only the asked-for area: after an animation tick that is a few small
-        // rectangles of the frame.
-        // In bands of at most 64 rows: Qt's raster engine hands a copy of 96 rows
-        // and more to its thread pool, and for the rectangles of a tick waking
-        // the pool costs more CPU than the copy itself. The pixels are the same.
+        // rectangles of the frame. In bands of at most 64 rows: Qt's raster
+        // engine hands a copy of 96 rows and more to its thread pool, and for
+        // the rectangles of a tick waking the pool costs more CPU than the copy
+        // itself. The pixels are the same.
         constexpr int Band = 64;
         const QRect frameRect(QPoint(0, 0), frame_->size());
         for (const QRect &rect : event->region()) {
