@@ -16,12 +16,13 @@ ALLOWED = {
     'core': set(),
     'draw': {'core'},
     'script': {'core'},
+    'raster': {'core', 'draw'},
     'widgets': {'core'},
-    'render': {'core', 'draw'},
+    'render': {'core', 'draw', 'raster'},
     'window': {'core', 'draw', 'script', 'widgets', 'render'},
     'app': {'core', 'draw', 'script', 'widgets', 'render', 'window'},
 }
-QT_FREE = {'core', 'draw', 'script'}
+QT_FREE = {'core', 'draw', 'script', 'raster'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 

@@ -68,6 +68,28 @@ struct Point
     friend bool operator==(const Point &, const Point &) = default;
 };
 
+// A run of text as a canvas that draws no glyphs of its own hands it on: the
+// top-left corner of its first line, the text (UTF-8) and the font with its
+// colour. Whoever draws text for that canvas (QPainter on the desktop, the page
+// in a browser) measures and draws it.
+struct TextRun
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string Text;
+    FontSpec Font;
+};
+
+class TextFrontEnd
+{
+public:
+    virtual ~TextFrontEnd() = default;
+    // The width of the text in the font, in pixels.
+    virtual int Width(const FontSpec &font, std::string_view text) = 0;
+    // Draws the run now, over what the canvas has drawn so far.
+    virtual void Draw(const TextRun &run) = 0;
+};
+
 class Canvas
 {
 public:

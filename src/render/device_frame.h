@@ -9,6 +9,7 @@
 #include "draw/frame_composition.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 
 namespace zyk {
@@ -19,5 +20,11 @@ namespace zyk {
 // has the weight of the design, only finer steps.
 void ComposeAtDeviceRatio(QImage &image, QSize logical, qreal ratio, LessonState &state,
                           const FrameSize &size, const SceneSwitches &switches);
+
+// The clip of such a frame, in logical pixels. The frame starts with a white
+// rectangle whose outline lies one pixel beyond every edge. Scaled, the
+// outline's pen straddles that line and its inner half would land on the last
+// device pixels as a dark edge; the clip keeps it out.
+QRectF FrameClip(QSize logical);
 
 } // namespace zyk

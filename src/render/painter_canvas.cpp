@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/painter_canvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
+#include "render/painter_text.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QPainter>
 
 namespace zyk {
 
@@ -76,14 +73,7 @@ void PainterCanvas::SetBrushColor(Color c)
 void PainterCanvas::SetFont(const FontSpec &wanted)
 {
     Flush();
-    QFont font(QString::fromStdString(wanted.Name));
-    // Points at 96 pixels per inch, as in the window definition, so that text
-    // keeps its size relative to the scene on every device: the screen, SVG and
-    // a printer page onto which the frame is scaled.
-    font.setPixelSize(std::max(1, int(std::lround(wanted.PointSize * 96.0 / 72.0))));
-    font.setBold(wanted.Bold);
-    font.setItalic(wanted.Italic);
-    m_painter.setFont(font);
+    SetPainterFont(m_painter, wanted);
     m_fontColor = ToQColor(wanted.Colour);
 }
 
@@ -126,24 +116,16 @@ void PainterCanvas::LineTo(int x, int y)
     m_path.append(QPoint(x, y));
 }
 
-} // namespace zyk
-
-namespace zyk {
-
 void PainterCanvas::TextOut(int x, int y, std::string_view text)
 {
     Flush();
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    m_painter.setPen(m_fontColor);
-    m_painter.drawText(QPoint(x, y + metrics.ascent()),
-                       QString::fromUtf8(text.data(), qsizetype(text.size())));
+    DrawPainterText(m_painter, x, y, text, m_fontColor);
     ApplyPen();
 }
 
 int PainterCanvas::TextWidth(std::string_view text)
 {
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return PainterTextWidth(m_painter, text);
 }
 
 } // namespace zyk

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "raster/hairline.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace zyk::raster {
+
+namespace {
+
+// The dotted pen: one pixel on, two off, in 1/64 pixel; read backwards when a
+// line is stepped against its direction.
+constexpr int PatternSize = 2;
+constexpr int Pattern[PatternSize] = {64, 192};
+constexpr int ReversePattern[PatternSize] = {128, 192};
+constexpr int PatternLength = 192;
+
+constexpr int CapBegin = 0x1;
+constexpr int CapEnd = 0x2;
+
+// x / y in 16.16.
+std::int64_t FixedDiv(int x, int y)
+{
+    return std::int64_t(x) * 65536 / y;
+}
+
+// Lengthens a segment by half a pixel at its start and/or end.
+void ExtendEnds(int caps, int &from, int &to, std::int64_t &minor, std::int64_t step)
+{
+    if (caps & CapBegin) {
+        from -= 32;
+        minor -= step >> 1;
+    }
+    if (caps & CapEnd)
+        to += 32;
+}
+
+} // namespace
+
+// Which pixels of a segment's major-axis steps the dotted pen sets. The
+// position in the pattern runs on from segment to segment of a path.
+class HairlineStepper::Dashes
+{
+public:
+    Dashes(int &patternOffset, bool reverse, int start, int stop)
+    {
+        const int delta = stop - start;
+        if (reverse) {
+            pattern_ = ReversePattern;
+            offset_ = PatternLength - patternOffset - delta - ((start & 63) - 32);
+            on_ = 0;
+        } else {
+            pattern_ = Pattern;
+            offset_ = patternOffset - ((start & 63) - 32);
+            on_ = 1;
+        }
+        offset_ %= PatternLength;
+        if (offset_ < 0)
+            offset_ += PatternLength;
+        while (index_ < PatternSize - 1 && offset_ >= pattern_[index_])
+            ++index_;
+        patternOffset = (patternOffset + delta) % PatternLength;
+    }
+    bool On() const { return (index_ + on_) & 1; }
+    void Advance()
+    {
+        offset_ += 64;
+        if (offset_ >= pattern_[index_])
+            index_ = (index_ + 1) % PatternSize;
+        offset_ %= PatternLength;
+    }
+
+private:
+    const int *pattern_;
+    int offset_;
+    int index_ = 0;
+    int on_;
+};
+
+HairlineStepper::HairlineStepper(SpanWriter &out, const PixelRect &device, bool dotted)
+    : out_(out), xmin_(device.left - 1), xmax_(device.right + 1), ymin_(device.top - 1),
+      ymax_(device.bottom + 1), dotted_(dotted)
+{
+}
+
+void HairlineStepper::StartPath()
+{
+    patternOffset_ = 0;
+    lastPixel_ = PixelPos{};
+}
+
+// Cuts the segment to one pixel beyond the device; returns whether nothing is
+// left. A cut end point leaves no last pixel to join the next segment to.
+bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return true;
+    const auto away = [this] {
+        lastPixel_.x = INT_MIN;
+        return true;
+    };
+    if (x1 < xmin_) {
+        if (x2 <= xmin_)
+            return away();
+        y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
+        x1 = xmin_;
+    } else if (x1 > xmax_) {
+        if (x2 >= xmax_)
+            return away();
+        y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
+        x1 = xmax_;
+    }
+    if (x2 < xmin_) {
+        lastPixel_.x = INT_MIN;
+        y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
+        x2 = xmin_;
+    } else if (x2 > xmax_) {
+        lastPixel_.x = INT_MIN;
+        y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
+        x2 = xmax_;
+    }
+    if (y1 < ymin_) {
+        if (y2 <= ymin_)
+            return away();
+        x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
+        y1 = ymin_;
+    } else if (y1 > ymax_) {
+        if (y2 >= ymax_)
+            return away();
+        x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
+        y1 = ymax_;
+    }
+    if (y2 < ymin_) {
+        lastPixel_.x = INT_MIN;
+        x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
+        y2 = ymin_;
+    } else if (y2 > ymax_) {
+        lastPixel_.x = INT_MIN;
+        x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
+        y2 = ymax_;
+    }
+    return false;
+}
+
+// For a closed path: where and in which direction its last segment ends, so
+// that the first segment joins it as it would join a segment before it.
+void HairlineStepper::RememberLastSegment(double rx1, double ry1, double rx2, double ry2)
+{
+    lastPixel_ = PixelPos{};
+    if (Cut(rx1, ry1, rx2, ry2))
+        return;
+    int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.);
+    int x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx < dy) {
+        bool swapped = false;
+        if (y1 > y2) {
+            swapped = true;
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        const std::int64_t xinc = FixedDiv(x2 - x1, y2 - y1);
+        std::int64_t x = std::int64_t(x1) * 1024;
+        const int y = (y1 + 32) >> 6;
+        const int ys = (y2 + 32) >> 6;
+        const int round = xinc > 0 ? 32 : 0;
+        if (y != ys) {
+            x += ((y * 64) + round - y1) * xinc >> 6;
+            if (swapped) {
+                lastPixel_ = {int(x >> 16), y};
+                lastDir_ = BottomToTop;
+            } else {
+                lastPixel_ = {int((x + (ys - y - 1) * xinc) >> 16), ys - 1};
+                lastDir_ = TopToBottom;
+            }
+            lastAxisAligned_ = std::abs(xinc) < (1 << 14);
+        }
+    } else {
+        if (!dx)
+            return;
+        bool swapped = false;
+        if (x1 > x2) {
+            swapped = true;
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const std::int64_t yinc = FixedDiv(y2 - y1, x2 - x1);
+        std::int64_t y = std::int64_t(y1) * 1024;
+        const int x = (x1 + 32) >> 6;
+        const int xs = (x2 + 32) >> 6;
+        const int round = yinc > 0 ? 32 : 0;
+        if (x != xs) {
+            y += ((x * 64) + round - x1) * yinc >> 6;
+            if (swapped) {
+                lastPixel_ = {x, int(y >> 16)};
+                lastDir_ = RightToLeft;
+            } else {
+                lastPixel_ = {xs - 1, int((y + (xs - x - 1) * yinc) >> 16)};
+                lastDir_ = LeftToRight;
+            }
+            lastAxisAligned_ = std::abs(yinc) < (1 << 14);
+        }
+    }
+}
+
+bool HairlineStepper::Step(double x1, double y1, double x2, double y2)
+{
+    return dotted_ ? StepLine<true>(x1, y1, x2, y2) : StepLine<false>(x1, y1, x2, y2);
+}
+
+// One segment; returns false only for a segment shorter than a pixel that set
+// no pixel (the next segment then starts where this one started).
+template <bool Dotted>
+bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
+{
+    bool didDraw = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
+    if (Cut(rx1, ry1, rx2, ry2))
+        return true;
+
+    int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.);
+    int x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    PixelPos last = lastPixel_;
+    int caps = 0;
+
+    // The two directions are the same code with x and y exchanged; major is
+    // the coordinate stepped one pixel at a time.
+    const bool vertical = dx < dy;
+    if (!vertical && !dx)
+        return true;
+    int &major1 = vertical ? y1 : x1;
+    int &major2 = vertical ? y2 : x2;
+    int &minor1 = vertical ? x1 : y1;
+    int &minor2 = vertical ? x2 : y2;
+    const Direction forward = vertical ? TopToBottom : LeftToRight;
+    const Direction backward = vertical ? BottomToTop : RightToLeft;
+    const int mask = vertical ? VerticalMask : HorizontalMask;
+    auto lastMajor = [&](const PixelPos &p) { return vertical ? p.y : p.x; };
+    auto at = [&](int minor, int major) {
+        return vertical ? PixelPos{minor, major} : PixelPos{major, minor};
+    };
+
+    Direction dir = forward;
+    bool swapped = false;
+    if (major1 > major2) {
+        swapped = true;
+        std::swap(major1, major2);
+        std::swap(minor1, minor2);
+        dir = backward;
+    }
+    const std::int64_t inc = FixedDiv(minor2 - minor1, major2 - major1);
+    std::int64_t m = std::int64_t(minor1) * 1024;
+
+    // Turning back onto the same axis: half a pixel more where it turns.
+    if ((lastDir_ ^ mask) == dir)
+        caps |= swapped ? CapEnd : CapBegin;
+    ExtendEnds(caps, major1, major2, m, inc);
+
+    int i = (major1 + 32) >> 6;
+    int is = (major2 + 32) >> 6;
+    const int round = inc > 0 ? 32 : 0;
+    // If the extension rounded away from the pixel the last segment ended on,
+    // start on that pixel again.
+    if ((caps & CapBegin) && lastMajor(lastPixel_) == i + 1)
+        ++i;
+
+    if (i != is) {
+        m += ((i * 64) + round - major1) * inc >> 6;
+
+        PixelPos first = at(int(m >> 16), i);
+        last = at(int((m + (is - i - 1) * inc) >> 16), is - 1);
+        if (swapped)
+            std::swap(first, last);
+
+        const bool axisAligned = std::abs(inc) < (1 << 14);
+        if (lastPixel_.x > INT_MIN) {
+            if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
+                // The last segment set this pixel already.
+                if (swapped) {
+                    --is;
+                } else {
+                    ++i;
+                    m += inc;
+                }
+            } else if (lastDir_ != dir && (((axisAligned && lastAxisAligned_) &&
+                                            lastPixel_.x != first.x && lastPixel_.y != first.y) ||
+                                           (std::abs(lastPixel_.x - first.x) > 1 ||
+                                            std::abs(lastPixel_.y - first.y) > 1))) {
+                // A gap at the corner: one pixel more towards the last segment.
+                if (swapped) {
+                    ++is;
+                } else {
+                    --i;
+                    m -= inc;
+                }
+            } else if (lastDir_ == dir && (std::abs(lastPixel_.x - first.x) <= 1 &&
+                                           std::abs(lastPixel_.y - first.y) > 1)) {
+                m += inc >> 1;
+                const int lastMinor = swapped ? int(m >> 16) : int((m + (is - i - 1) * inc) >> 16);
+                (vertical ? last.x : last.y) = lastMinor;
+            }
+        }
+        lastDir_ = dir;
+        lastAxisAligned_ = axisAligned;
+
+        if constexpr (Dotted) {
+            Dashes dashes(patternOffset_, swapped, i * 64, is * 64);
+            do {
+                if (dashes.On()) {
+                    const PixelPos p = at(int(m >> 16), i);
+                    out_.Dot(p.x, p.y);
+                }
+                dashes.Advance();
+                m += inc;
+            } while (++i < is);
+        } else if (vertical) {
+            do {
+                out_.Dot(int(m >> 16), i);
+                m += inc;
+            } while (++i < is);
+        } else {
+            do {
+                out_.Dot(i, int(m >> 16));
+                m += inc;
+            } while (++i < is);
+        }
+        didDraw = true;
+    }
+    lastPixel_ = last;
+    return didDraw;
+}
+
+void HairlineStepper::Polygon(std::span<const PointF> points, bool closesOnStart,
+                              bool implicitClose)
+{
+    if (points.empty())
+        return;
+    StartPath();
+    PointF p = points.front();
+    const bool closed = implicitClose || closesOnStart;
+    if (closed) {
+        const PointF before =
+            (closesOnStart && points.size() > 2) ? points[points.size() - 2] : points.back();
+        RememberLastSegment(before.x, before.y, p.x, p.y);
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF to = points[i];
+        const bool moved = Step(p.x, p.y, to.x, to.y);
+        // A segment that set nothing leaves the start where it was, so that
+        // runs of tiny steps still draw a line; the first and the last
+        // segment always move it.
+        if (moved || i == 1 || i == points.size() - 1)
+            p = to;
+    }
+    if (implicitClose)
+        Step(p.x, p.y, points.front().x, points.front().y);
+}
+
+void HairlineStepper::BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last)
+{
+    StartPath();
+    current_ = start;
+    if (closed)
+        RememberLastSegment(beforeLast.x, beforeLast.y, last.x, last.y);
+}
+
+void HairlineStepper::LineTo(PointF to)
+{
+    Step(current_.x, current_.y, to.x, to.y);
+    current_ = to;
+}
+
+// The points are kept end first: points[3] is the start, points[0] the end.
+void HairlineStepper::CurveTo(PointF c1, PointF c2, PointF to)
+{
+    PointF points[3 * 6 + 4];
+    points[3] = current_;
+    points[2] = c1;
+    points[1] = c2;
+    points[0] = to;
+    Subdivide(points, 6);
+    current_ = to;
+}
+
+namespace {
+
+// Halves the curve points[3] ... points[0] (end first): afterwards
+// points[6] ... points[3] is its first half and points[3] ... points[0] its
+// second.
+void HalveCurve(PointF *p)
+{
+    const double half = .5;
+    double a, b, c, d;
+    p[6].x = p[3].x;
+    c = p[1].x;
+    d = p[2].x;
+    p[1].x = a = (p[0].x + c) * half;
+    p[5].x = b = (p[3].x + d) * half;
+    c = (c + d) * half;
+    p[2].x = a = (a + c) * half;
+    p[4].x = b = (b + c) * half;
+    p[3].x = (a + b) * half;
+
+    p[6].y = p[3].y;
+    c = p[1].y;
+    d = p[2].y;
+    p[1].y = a = (p[0].y + c) * half;
+    p[5].y = b = (p[3].y + d) * half;
+    c = (c + d) * half;
+    p[2].y = a = (a + c) * half;
+    p[4].y = b = (b + c) * half;
+    p[3].y = (a + b) * half;
+}
+
+} // namespace
+
+void HairlineStepper::Subdivide(PointF *p, int level)
+{
+    if (level) {
+        const double dx = p[3].x - p[0].x;
+        const double dy = p[3].y - p[0].y;
+        const double len = .25 * (std::fabs(dx) + std::fabs(dy));
+        if (std::fabs(dx * (p[0].y - p[2].y) - dy * (p[0].x - p[2].x)) >= len ||
+            std::fabs(dx * (p[0].y - p[1].y) - dy * (p[0].x - p[1].x)) >= len) {
+            HalveCurve(p);
+            --level;
+            Subdivide(p + 3, level);
+            Subdivide(p, level);
+            return;
+        }
+    }
+    Step(p[3].x, p[3].y, p[0].x, p[0].y);
+}
+
+} // namespace zyk::raster

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One-pixel lines without antialiasing, stepped as Qt's cosmetic stroker steps
+// them: end points truncated to 26.6 fixed point, one pixel per row (mainly
+// vertical lines) or per column (mainly horizontal ones) at the pixel centres,
+// the minor coordinate in 16.16 fixed point. Where segments of a path meet,
+// the stepper leaves out a pixel the last segment already set, fills the gap
+// where the direction class changes, and extends a segment by half a pixel
+// where the path turns back on itself. Lines are first cut in floating point
+// to one pixel beyond the device rectangle, so the steps depend on the device's
+// size but never on the clip. A dotted pen switches pixels on and off along
+// the major axis in 1/64 pixel steps.
+#pragma once
+
+#include "raster/float_geometry.h"
+#include "raster/span_writer.h"
+
+#include <climits>
+#include <cstdint>
+#include <span>
+
+namespace zyk::raster {
+
+class HairlineStepper
+{
+public:
+    // device: the whole picture (which decides the cut); the writer clips.
+    HairlineStepper(SpanWriter &out, const PixelRect &device, bool dotted);
+
+    // A polyline or polygon given by its device points. closesOnStart: the
+    // first and last given points are the same (compared before mapping to
+    // the device); implicitClose: a segment from the last point back to the
+    // first follows.
+    void Polygon(std::span<const PointF> points, bool closesOnStart, bool implicitClose);
+
+    // One subpath of lines and cubic curves: element i is a line to points[i]
+    // where curve[i] is false, else points[i], [i + 1], [i + 2] are a cubic's
+    // control points and end. closed: the subpath ends where it began.
+    void BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last);
+    void LineTo(PointF to);
+    void CurveTo(PointF c1, PointF c2, PointF to);
+
+private:
+    enum Direction : int
+    {
+        NoDirection = 0,
+        TopToBottom = 0x1,
+        BottomToTop = 0x2,
+        LeftToRight = 0x4,
+        RightToLeft = 0x8,
+        VerticalMask = 0x3,
+        HorizontalMask = 0xc,
+    };
+    struct PixelPos
+    {
+        int x = INT_MIN;
+        int y = INT_MIN;
+    };
+    class Dashes;
+
+    void StartPath();
+    bool Cut(double &x1, double &y1, double &x2, double &y2);
+    void RememberLastSegment(double x1, double y1, double x2, double y2);
+    bool Step(double x1, double y1, double x2, double y2);
+    template <bool Dotted> bool StepLine(double x1, double y1, double x2, double y2);
+    void Subdivide(PointF *points, int level);
+
+    SpanWriter &out_;
+    double xmin_, xmax_, ymin_, ymax_;
+    bool dotted_;
+    int patternOffset_ = 0;
+    Direction lastDir_ = NoDirection;
+    PixelPos lastPixel_;
+    bool lastAxisAligned_ = false;
+    PointF current_;
+};
+
+} // namespace zyk::raster

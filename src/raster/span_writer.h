@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the rasterisers put their pixels: runs of one opaque colour written
+// straight into the rows of a pixel buffer, cut to the clip rectangle, and the
+// box of all pixels written so far (what a caller must bring to the screen).
+#pragma once
+
+#include "raster/float_geometry.h"
+#include "raster/pixel_buffer.h"
+
+#include <algorithm>
+
+namespace zyk::raster {
+
+class SpanWriter
+{
+public:
+    // clip must lie within the buffer.
+    SpanWriter(PixelBuffer &buffer, const PixelRect &clip) : buffer_(buffer), clip_(clip) {}
+
+    void SetPixel(Pixel value) { pixel_ = value; }
+    const PixelRect &Clip() const { return clip_; }
+
+    // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
+    void Span(int y, int x0, int x1)
+    {
+        if (y < clip_.top || y >= clip_.bottom)
+            return;
+        x0 = std::max(x0, clip_.left);
+        x1 = std::min(x1, clip_.right);
+        if (x0 >= x1)
+            return;
+        std::fill(buffer_.Row(y) + x0, buffer_.Row(y) + x1, pixel_);
+        Touch(x0, y, x1, y + 1);
+    }
+    // One pixel, if it lies in the clip.
+    void Dot(int x, int y)
+    {
+        if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom)
+            return;
+        buffer_.Row(y)[x] = pixel_;
+        Touch(x, y, x + 1, y + 1);
+    }
+    // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
+    void Block(int left, int top, int right, int bottom)
+    {
+        const PixelRect r = PixelRect{left, top, right, bottom}.Intersected(clip_);
+        if (r.IsEmpty())
+            return;
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(buffer_.Row(y) + r.left, buffer_.Row(y) + r.right, pixel_);
+        Touch(r.left, r.top, r.right, r.bottom);
+    }
+
+    // The box of every pixel written since the last call of ResetTouched.
+    const PixelRect &Touched() const { return touched_; }
+    void ResetTouched() { touched_ = PixelRect{}; }
+
+private:
+    void Touch(int left, int top, int right, int bottom)
+    {
+        if (touched_.IsEmpty()) {
+            touched_ = {left, top, right, bottom};
+            return;
+        }
+        touched_.left = std::min(touched_.left, left);
+        touched_.top = std::min(touched_.top, top);
+        touched_.right = std::max(touched_.right, right);
+        touched_.bottom = std::max(touched_.bottom, bottom);
+    }
+
+    PixelBuffer &buffer_;
+    PixelRect clip_;
+    Pixel pixel_ = 0xFF000000u;
+    PixelRect touched_;
+};
+
+} // namespace zyk::raster

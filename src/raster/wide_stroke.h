@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The outline of a wide pen, as Qt's stroker builds it, for a pen with flat
+// caps and mitred joins: each subpath is walked forward along its left side
+// and back along its right side at half the pen's width, segments offset
+// along their normals, curves offset by a chain of curves, corners joined by a
+// miter (cut off beyond twice the pen's width) or, on the inside of a turn,
+// through the corner itself. An open subpath's ends are joined straight
+// across. The outline is then filled with the winding rule. A dotted pen first
+// cuts the path into dashes of one pen width with gaps of two.
+#pragma once
+
+#include "raster/float_geometry.h"
+#include "raster/path.h"
+
+#include <vector>
+
+namespace zyk::raster {
+
+class WideStroker
+{
+public:
+    // Strokes what follows with a pen of the given width into out, which is
+    // cleared. forceOpen: a subpath that returns to its start still gets ends
+    // (a polyline); otherwise such a subpath is joined all round.
+    void Begin(double width, Path &out);
+    void SetForceOpen(bool open) { forceOpen_ = open; }
+    void MoveTo(PointF p);
+    void LineTo(PointF p);
+    void CubicTo(PointF c1, PointF c2, PointF end);
+    void End();
+
+private:
+    enum class JoinMode
+    {
+        Flat,  // the ends of an open subpath
+        Miter, // corners
+    };
+    struct Element
+    {
+        PathOp op;
+        PointF p;
+    };
+
+    void StrokeSubpath();
+    bool StrokeSide(const std::vector<Element> &side, bool capFirst, LineF &startTangent);
+    void Join(PointF focal, const LineF &next, JoinMode mode);
+    void EmitMoveTo(PointF p);
+    void EmitLineTo(PointF p);
+    void EmitCubicTo(PointF c1, PointF c2, PointF end);
+
+    Path *out_ = nullptr;
+    double width_ = 1.0;
+    float curveThreshold_ = 0.25f;
+    bool forceOpen_ = false;
+    std::vector<Element> elements_;
+    std::vector<Element> backward_;
+    PointF back1_; // the last point emitted
+    PointF back2_; // the one before it (the last control point of a curve)
+};
+
+// Cuts paths into the dotted pen's dashes and strokes each dash with a wide
+// stroker. clip: the device in scene coordinates; dashes that lie well
+// outside it are left out.
+class DashedStroker
+{
+public:
+    explicit DashedStroker(WideStroker &stroker) : stroker_(stroker) {}
+
+    void Begin(double width, const RectF &clip, double curveThreshold, Path &out);
+    void MoveTo(PointF p);
+    void LineTo(PointF p);
+    void CubicTo(PointF c1, PointF c2, PointF end);
+    void End();
+
+private:
+    void DashSubpath();
+
+    struct Element
+    {
+        PathOp op;
+        PointF p;
+    };
+
+    WideStroker &stroker_;
+    double width_ = 1.0;
+    RectF clip_;
+    double curveThreshold_ = 0.5;
+    std::vector<Element> elements_;
+    std::vector<PointF> flat_;
+};
+
+} // namespace zyk::raster
