@@ -12,10 +12,19 @@ struct Box
     int x, y, width, height;
 };
 
+struct Paint
+{
+    SpanWriter &out;
+    Pixel pen;
+    PixelRect penClip;
+    Pixel brush;
+    PixelRect brushClip;
+};
+
 // The runs of one step of the midpoint algorithm: length pixels at (x, y),
 // relative to the middle of the box, mirrored into all four quarters, and the
 // inside between them.
-void Mirrored(int x, int y, int length, const Box &box, SpanWriter &out, Pixel pen, Pixel brush)
+void Mirrored(int x, int y, int length, const Box &box, const Paint &paint)
 {
     if (length == 0)
         return;
@@ -36,12 +45,16 @@ void Mirrored(int x, int y, int length, const Box &box, SpanWriter &out, Pixel p
         // after it.
         const int fillX = leftX + leftLen - 1;
         const int fillLen = std::max(0, x - fillX);
-        out.SetPixel(brush);
+        SpanWriter &out = paint.out;
+        out.SetPixel(paint.brush);
+        out.SetClip(paint.brushClip);
         out.Span(upperY, fillX, fillX + fillLen);
-        if (upperY < lowerY)
+        if (twoRows)
             out.Span(lowerY, fillX, fillX + fillLen);
     }
-    out.SetPixel(pen);
+    SpanWriter &out = paint.out;
+    out.SetPixel(paint.pen);
+    out.SetClip(paint.penClip);
     out.Span(upperY, leftX, leftX + leftLen);
     out.Span(upperY, x, x + length);
     if (twoRows) {
@@ -52,9 +65,12 @@ void Mirrored(int x, int y, int length, const Box &box, SpanWriter &out, Pixel p
 
 } // namespace
 
-void MidpointEllipse(int bx, int by, int width, int height, SpanWriter &out, Pixel pen, Pixel brush)
+void MidpointEllipse(int bx, int by, int width, int height, SpanWriter &out, Pixel pen,
+                     const PixelRect &penClip, Pixel brush, const PixelRect &brushClip)
 {
     const Box box{bx, by, width, height};
+    const PixelRect clip = out.Clip();
+    const Paint paint{out, pen, penClip, brush, brushClip};
     const double a = double(width) / 2;
     const double b = double(height) / 2;
     double d = b * b - (a * a * b) + 0.25 * a * a;
@@ -70,12 +86,12 @@ void MidpointEllipse(int bx, int by, int width, int height, SpanWriter &out, Pix
             ++x;
         } else { // south-east
             d += b * b * (2 * x + 3) + a * a * (-2 * y + 2);
-            Mirrored(startx, y, x - startx + 1, box, out, pen, brush);
+            Mirrored(startx, y, x - startx + 1, box, paint);
             startx = ++x;
             --y;
         }
     }
-    Mirrored(startx, y, x - startx + 1, box, out, pen, brush);
+    Mirrored(startx, y, x - startx + 1, box, paint);
 
     // Region 2: mainly vertical steps.
     d = b * b * (x + 0.5) * (x + 0.5) + a * a * ((y - 1) * (y - 1) - b * b);
@@ -88,8 +104,9 @@ void MidpointEllipse(int bx, int by, int width, int height, SpanWriter &out, Pix
             d += a * a * (-2 * y + 3);
         }
         --y;
-        Mirrored(x, y, 1, box, out, pen, brush);
+        Mirrored(x, y, 1, box, paint);
     }
+    out.SetClip(clip);
 }
 
 void EllipseCurves(double x, double y, double w, double h, Path &out)

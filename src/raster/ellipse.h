@@ -12,9 +12,11 @@
 namespace zyk::raster {
 
 // The ellipse in the box of x ... x + width by y ... y + height (whole device
-// pixels, width and height above 0): the outline in pen, the inside in brush,
-// cut to the writer's clip.
-void MidpointEllipse(int x, int y, int width, int height, SpanWriter &out, Pixel pen, Pixel brush);
+// pixels, width and height above 0): the outline in pen, cut to penClip, the
+// inside in brush, cut to brushClip (both within the writer's buffer; the
+// writer's own clip is left as it was).
+void MidpointEllipse(int x, int y, int width, int height, SpanWriter &out, Pixel pen,
+                     const PixelRect &penClip, Pixel brush, const PixelRect &brushClip);
 
 // The ellipse in the box of x ... x + w by y ... y + h as a closed path of four
 // cubics, starting at the right and running clockwise on screen.

@@ -347,8 +347,9 @@ void HairlineStepper::Polygon(std::span<const PointF> points, bool closesOnStart
         const PointF to = points[i];
         const bool moved = Step(p.x, p.y, to.x, to.y);
         // A segment that set nothing leaves the start where it was, so that
-        // runs of tiny steps still draw a line; the first and the last
-        // segment always move it.
+        // runs of sub-pixel steps still draw a line; the first and the last
+        // segment always move it. (Whole scene pixels at a scale of 1 or more
+        // never make such a step.)
         if (moved || i == 1 || i == points.size() - 1)
             p = to;
     }

@@ -173,7 +173,8 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
             // Only a box on whole device pixels.
             if (SamePoint(PointF{double(bx), double(by)}, PointF{r.x, r.y}) &&
                 SamePoint(PointF{double(bw), double(bh)}, PointF{r.w, r.h})) {
-                MidpointEllipse(bx, by, bw, bh, writer_, pen_, brush_);
+                MidpointEllipse(bx, by, bw, bh, writer_, pen_, EllipseClip(bx, by, bw, bh, 1),
+                                brush_, EllipseClip(bx, by, bw, bh, 0));
                 return;
             }
         }
@@ -187,6 +188,23 @@ void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
         OutlineCurves(path_);
     else
         StrokeWide({}, &path_, false, false);
+}
+
+// QPainter cuts the midpoint ellipse's runs to the device only, not to the
+// clip, when the ellipse's box (grown by the pen's width: one pixel on the
+// left and top, two on the right and bottom) lies within the clip; the box is
+// a little narrower than the runs, so then they may spill a pixel past it.
+PixelRect RasterCanvas::EllipseClip(int x, int y, int width, int height, int pen) const
+{
+    const PixelRect &clip = writer_.Clip();
+    if (clip == device_)
+        return device_;
+    const std::int64_t left = std::int64_t(x) - pen, top = std::int64_t(y) - pen;
+    const std::int64_t right = std::int64_t(x) + width + 2 * pen,
+                       bottom = std::int64_t(y) + height + 2 * pen;
+    const bool inside =
+        left >= clip.left && right <= clip.right && top >= clip.top && bottom <= clip.bottom;
+    return inside ? device_ : clip;
 }
 
 void RasterCanvas::Polygon(std::span<const Point> vertices)

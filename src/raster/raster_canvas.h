@@ -76,6 +76,7 @@ private:
     bool ThinPen() const;
     void DrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
     void FillDeviceRect(double left, double top, double right, double bottom);
+    PixelRect EllipseClip(int x, int y, int width, int height, int pen) const;
     void FillPath(const Path &path, FillRule rule, Pixel pixel);
     bool OutsideDevice(const std::vector<PointF> &points) const;
     void PenAlong(const std::vector<PointF> &points, bool implicitClose, bool explicitOpen);

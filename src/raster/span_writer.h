@@ -19,6 +19,8 @@ public:
 
     void SetPixel(Pixel value) { pixel_ = value; }
     const PixelRect &Clip() const { return clip_; }
+    // clip must lie within the buffer.
+    void SetClip(const PixelRect &clip) { clip_ = clip; }
 
     // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
     void Span(int y, int x0, int x1)
