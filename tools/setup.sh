@@ -159,11 +159,11 @@ zyk_sanitizer_suite()
 zyk_fuzz()
 {
     local seconds="$1" dir="$ZYK_ROOT/build-fuzz" entry
-    zyk_preset_build fuzz fuzz_script fuzz_lesson fuzz_vertices
+    zyk_preset_build fuzz fuzz_script fuzz_lesson fuzz_vertices fuzz_raster
     zyk_sanitizer_env
     # folder/target: the script targets start from the script corpus and know
-    # the tags; fuzz_vertices starts from nothing.
-    for entry in script/fuzz_script script/fuzz_lesson draw/fuzz_vertices; do
+    # the tags; fuzz_vertices and fuzz_raster start from nothing.
+    for entry in script/fuzz_script script/fuzz_lesson draw/fuzz_vertices raster/fuzz_raster; do
         local target="${entry#*/}" folder="${entry%/*}"
         local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/$target.log"
         local -a seeds=() dict=()
@@ -193,5 +193,7 @@ zyk_fuzz()
         runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
         coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | tr -dc 0-9)"
         echo "$target: ${runs:-?} runs, coverage ${coverage:-?} edges, no findings"
+        # A target's own summary at exit (fuzz_raster: the calls it compared).
+        grep "^$target: " "$log" || true
     done
 }

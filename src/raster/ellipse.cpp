@@ -2,6 +2,7 @@
 #include "raster/ellipse.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zyk::raster {
 
@@ -94,7 +95,9 @@ void MidpointEllipse(int bx, int by, int width, int height, SpanWriter &out, Pix
     Mirrored(startx, y, x - startx + 1, box, paint);
 
     // Region 2: mainly vertical steps.
-    d = b * b * (x + 0.5) * (x + 0.5) + a * a * ((y - 1) * (y - 1) - b * b);
+    // (y - 1) squared in 32 bits, wrapping past 46341 as QPainter's does.
+    const int ySquared = int(std::uint32_t(y - 1) * std::uint32_t(y - 1));
+    d = b * b * (x + 0.5) * (x + 0.5) + a * a * (ySquared - b * b);
     const int miny = height & 0x1;
     while (y > miny) {
         if (d < 0) { // south-east

@@ -47,7 +47,7 @@ PixelRect DeviceClip(double x, double y, double width, double height, double sca
 
 RasterCanvas::RasterCanvas(PixelBuffer &buffer, double scale, const PixelRect &clip,
                            TextFrontEnd *text)
-    : buffer_(buffer), scale_(scale), device_{0, 0, buffer.Width(), buffer.Height()},
+    : scale_(scale), device_{0, 0, buffer.Width(), buffer.Height()},
       writer_(buffer, clip.Intersected(device_)), text_(text), mapper_(scale_, device_)
 {
     // Below 1 a one-pixel pen would be drawn translucent; that is not done here.

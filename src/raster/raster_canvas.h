@@ -84,7 +84,6 @@ private:
     void StrokeWide(const std::vector<PointF> &points, const Path *curves, bool implicitClose,
                     bool explicitOpen);
 
-    PixelBuffer &buffer_;
     DeviceScale scale_;
     PixelRect device_;
     SpanWriter writer_;

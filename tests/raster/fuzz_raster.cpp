@@ -19,6 +19,15 @@ namespace {
 long long compared = 0;
 long long notTaken = 0;
 
+// QPen refuses the negative widths the scripts set now and then, with a
+// warning each time; the log stays readable without them.
+QtMessageHandler qtHandler = nullptr;
+void QuietAboutPenWidths(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("QPen::setWidth")))
+        qtHandler(type, context, message);
+}
+
 void PrintCount()
 {
     std::printf("fuzz_raster: %lld drawing calls compared, %lld in pictures the raster canvas "
@@ -31,6 +40,7 @@ void PrintCount()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     std::atexit(PrintCount);
+    qtHandler = qInstallMessageHandler(QuietAboutPenWidths);
     return 0;
 }
 

@@ -270,6 +270,12 @@ const std::vector<Case> &Cases()
              c.Ellipse(-49960, 30, 50040, 100030);
              c.Rectangle(-70000, 45, 70000, 47);
          }},
+        {"ellipse taller than 92,682 pixels", Picture(60, 40),
+         [](Canvas &c) {
+             c.SetBrushColor(colors::LightGrey);
+             c.Ellipse(-99790, -99800, 99830, 99820);
+             c.Ellipse(-30, -150000, 50, 30);
+         }},
         {"far outside at ratio 2 and width 3", Picture(160, 120, 2.0),
          [](Canvas &c) {
              c.SetPenWidth(3);
