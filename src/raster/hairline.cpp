@@ -330,31 +330,35 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
     return didDraw;
 }
 
-void HairlineStepper::Polygon(std::span<const PointF> points, bool closesOnStart,
+void HairlineStepper::Polygon(std::span<const Point> points, const DeviceScale &scale,
                               bool implicitClose)
 {
     if (points.empty())
         return;
     StartPath();
-    PointF p = points.front();
-    const bool closed = implicitClose || closesOnStart;
-    if (closed) {
-        const PointF before =
-            (closesOnStart && points.size() > 2) ? points[points.size() - 2] : points.back();
+    const auto at = [&](std::size_t i) {
+        return scale.Map(PointF{double(points[i].x), double(points[i].y)});
+    };
+    const std::size_t n = points.size();
+    const PointF first = at(0);
+    PointF p = first;
+    const bool closesOnStart = points.front() == points.back();
+    if (implicitClose || closesOnStart) {
+        const PointF before = at((closesOnStart && n > 2) ? n - 2 : n - 1);
         RememberLastSegment(before.x, before.y, p.x, p.y);
     }
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const PointF to = points[i];
+    for (std::size_t i = 1; i < n; ++i) {
+        const PointF to = at(i);
         const bool moved = Step(p.x, p.y, to.x, to.y);
         // A segment that set nothing leaves the start where it was, so that
         // runs of sub-pixel steps still draw a line; the first and the last
         // segment always move it. (Whole scene pixels at a scale of 1 or more
         // never make such a step.)
-        if (moved || i == 1 || i == points.size() - 1)
+        if (moved || i == 1 || i == n - 1)
             p = to;
     }
     if (implicitClose)
-        Step(p.x, p.y, points.front().x, points.front().y);
+        Step(p.x, p.y, first.x, first.y);
 }
 
 void HairlineStepper::BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "raster/float_geometry.h"
+#include "raster/path.h"
 #include "raster/span_writer.h"
 
 #include <climits>
@@ -26,11 +27,11 @@ public:
     // device: the whole picture (which decides the cut); the writer clips.
     HairlineStepper(SpanWriter &out, const PixelRect &device, bool dotted);
 
-    // A polyline or polygon given by its device points. closesOnStart: the
-    // first and last given points are the same (compared before mapping to
-    // the device); implicitClose: a segment from the last point back to the
-    // first follows.
-    void Polygon(std::span<const PointF> points, bool closesOnStart, bool implicitClose);
+    // A polyline or polygon of scene points, mapped to the device as it is
+    // stepped. implicitClose: a segment from the last point back to the first
+    // follows. A path whose last point is its first joins its first segment
+    // to its last.
+    void Polygon(std::span<const Point> points, const DeviceScale &scale, bool implicitClose);
 
     // One subpath of lines and cubic curves: element i is a line to points[i]
     // where curve[i] is false, else points[i], [i + 1], [i + 2] are a cubic's

@@ -77,9 +77,11 @@ bool OutlineMapper::Map(const Path &path, FillRule rule, Outline &out)
     return Finish(rule, out);
 }
 
-bool OutlineMapper::MapPolygon(const std::vector<PointF> &points, FillRule rule, Outline &out)
+bool OutlineMapper::MapPolygon(std::span<const Point> points, FillRule rule, Outline &out)
 {
-    points_ = points;
+    points_.clear();
+    for (const Point &p : points)
+        points_.push_back(PointF{double(p.x), double(p.y)});
     starts_.assign(points_.size(), false);
     subpathStart_ = 0;
     if (!points_.empty()) {

@@ -6,10 +6,12 @@
 // scan converter.
 #pragma once
 
+#include "draw/canvas.h"
 #include "raster/float_geometry.h"
 #include "raster/scan_converter.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zyk::raster {
@@ -100,8 +102,8 @@ public:
     // closed outline with the given rule. Returns false when the path reaches
     // beyond CoordinateLimit (the outline is then empty).
     bool Map(const Path &path, FillRule rule, Outline &out);
-    // The same for a polygon of points without operations: one subpath.
-    bool MapPolygon(const std::vector<PointF> &points, FillRule rule, Outline &out);
+    // The same for a polygon of whole scene pixels: one subpath.
+    bool MapPolygon(std::span<const Point> points, FillRule rule, Outline &out);
 
 private:
     void CloseSubpath();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster/pixel_buffer.h"
 
-#include <algorithm>
+#include "raster/span_writer.h"
 
 namespace zyk::raster {
 
@@ -31,7 +31,7 @@ PixelBuffer PixelBuffer::View(Pixel *pixels, int width, int height, std::ptrdiff
 void PixelBuffer::Fill(Pixel value)
 {
     for (int y = 0; y < height_; ++y)
-        std::fill_n(Row(y), width_, value);
+        FillPixels(Row(y), std::size_t(width_), value);
 }
 
 } // namespace zyk::raster

@@ -128,9 +128,9 @@ void RasterCanvas::DrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std:
         const PointF br = scale_.Map(PointF{double(x + w), double(y + h)});
         FillDeviceRect(tl.x, tl.y, tl.x + (br.x - tl.x), tl.y + (br.y - tl.y));
     }
-    points_.assign({PointF{double(x), double(y)}, PointF{double(x + w), double(y)},
-                    PointF{double(x + w), double(y + h)}, PointF{double(x), double(y + h)}});
-    PenAlong(points_, true, false);
+    const Point corners[] = {
+        {int(x), int(y)}, {int(x + w), int(y)}, {int(x + w), int(y + h)}, {int(x), int(y + h)}};
+    PenAlong(corners, true, false);
 }
 
 // A scaled rectangle's fill: its corners rounded to whole device pixels.
@@ -217,16 +217,13 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
                  std::int64_t(vertices[2].y) - vertices[0].y);
         return;
     }
-    points_.clear();
-    for (const Point &p : vertices)
-        points_.push_back(PointF{double(p.x), double(p.y)});
-    if (!mapper_.MapPolygon(points_, FillRule::OddEven, outline_)) {
+    if (!mapper_.MapPolygon(vertices, FillRule::OddEven, outline_)) {
         exact_ = false;
     } else {
         writer_.SetPixel(brush_);
         scan_.Fill(outline_, writer_.Clip(), writer_);
     }
-    PenAlong(points_, true, false);
+    PenAlong(vertices, true, false);
 }
 
 void RasterCanvas::MoveTo(int x, int y)
@@ -245,12 +242,8 @@ void RasterCanvas::LineTo(int x, int y)
 
 void RasterCanvas::Flush()
 {
-    if (run_.size() >= 2) {
-        points_.clear();
-        for (const Point &p : run_)
-            points_.push_back(PointF{double(p.x), double(p.y)});
-        PenAlong(points_, false, true);
-    }
+    if (run_.size() >= 2)
+        PenAlong(run_, false, true);
     if (!run_.empty()) { // the current position stays where the run ended
         const Point last = run_.back();
         run_.clear();
@@ -302,21 +295,15 @@ void RasterCanvas::FillPath(const Path &path, FillRule rule, Pixel pixel)
 
 // The pen along a polygon or polyline (scene points): a one-pixel pen steps
 // it, a wider one is stroked.
-void RasterCanvas::PenAlong(const std::vector<PointF> &points, bool implicitClose,
-                            bool explicitOpen)
+void RasterCanvas::PenAlong(std::span<const Point> points, bool implicitClose, bool explicitOpen)
 {
     if (!ThinPen()) {
         StrokeWide(points, nullptr, implicitClose, explicitOpen);
         return;
     }
-    mapped_.clear();
-    for (const PointF &p : points)
-        mapped_.push_back(scale_.Map(p));
-    const bool closesOnStart =
-        points.front().x == points.back().x && points.front().y == points.back().y;
     writer_.SetPixel(pen_);
     HairlineStepper(writer_, device_, penStyle_ == PenStyle::Dot)
-        .Polygon(mapped_, closesOnStart, implicitClose);
+        .Polygon(points, scale_, implicitClose);
 }
 
 // The one-pixel pen along the subpaths of a path of lines and curves.
@@ -351,8 +338,8 @@ void RasterCanvas::OutlineCurves(const Path &path)
 
 // A wide pen: the outline of the stroke (in scene coordinates) filled with the
 // winding rule. Either points (a polygon or polyline) or curves (a path).
-void RasterCanvas::StrokeWide(const std::vector<PointF> &points, const Path *curves,
-                              bool implicitClose, bool explicitOpen)
+void RasterCanvas::StrokeWide(std::span<const Point> points, const Path *curves, bool implicitClose,
+                              bool explicitOpen)
 {
     const double width = penWidth_;
     const bool dotted = penStyle_ == PenStyle::Dot;
@@ -380,11 +367,14 @@ void RasterCanvas::StrokeWide(const std::vector<PointF> &points, const Path *cur
             if (implicitClose && n > 0)
                 stroker.LineTo(curves->Points[0]);
         } else {
-            stroker.MoveTo(points.front());
+            const auto at = [&](std::size_t i) {
+                return PointF{double(points[i].x), double(points[i].y)};
+            };
+            stroker.MoveTo(at(0));
             for (std::size_t i = 1; i < points.size(); ++i)
-                stroker.LineTo(points[i]);
+                stroker.LineTo(at(i));
             if (implicitClose)
-                stroker.LineTo(points.front());
+                stroker.LineTo(at(0));
         }
         stroker.End();
     };

@@ -79,9 +79,9 @@ private:
     PixelRect EllipseClip(int x, int y, int width, int height, int pen) const;
     void FillPath(const Path &path, FillRule rule, Pixel pixel);
     bool OutsideDevice(const std::vector<PointF> &points) const;
-    void PenAlong(const std::vector<PointF> &points, bool implicitClose, bool explicitOpen);
+    void PenAlong(std::span<const Point> points, bool implicitClose, bool explicitOpen);
     void OutlineCurves(const Path &path);
-    void StrokeWide(const std::vector<PointF> &points, const Path *curves, bool implicitClose,
+    void StrokeWide(std::span<const Point> points, const Path *curves, bool implicitClose,
                     bool explicitOpen);
 
     DeviceScale scale_;
@@ -106,8 +106,6 @@ private:
     Path path_;
     Path strokePath_;
     Outline outline_;
-    std::vector<PointF> points_;
-    std::vector<PointF> mapped_;
 };
 
 } // namespace zyk::raster

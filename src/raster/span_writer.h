@@ -8,8 +8,28 @@
 #include "raster/pixel_buffer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace zyk::raster {
+
+// Sets n pixels to value, 16 at a time where it can: copies of a block of
+// constant size compile to vector stores on every target, where a plain loop
+// of single pixels stays scalar at -O2.
+inline void FillPixels(Pixel *p, std::size_t n, Pixel value)
+{
+    constexpr std::size_t Block = 16;
+    std::size_t i = 0;
+    if (n >= Block) {
+        Pixel block[Block];
+        for (Pixel &b : block)
+            b = value;
+        for (; i + Block <= n; i += Block)
+            std::memcpy(p + i, block, sizeof block);
+    }
+    for (; i < n; ++i)
+        p[i] = value;
+}
 
 class SpanWriter
 {
@@ -31,7 +51,7 @@ public:
         x1 = std::min(x1, clip_.right);
         if (x0 >= x1)
             return;
-        std::fill(buffer_.Row(y) + x0, buffer_.Row(y) + x1, pixel_);
+        FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
         Touch(x0, y, x1, y + 1);
     }
     // One pixel, if it lies in the clip.
@@ -49,7 +69,7 @@ public:
         if (r.IsEmpty())
             return;
         for (int y = r.top; y < r.bottom; ++y)
-            std::fill(buffer_.Row(y) + r.left, buffer_.Row(y) + r.right, pixel_);
+            FillPixels(buffer_.Row(y) + r.left, std::size_t(r.right - r.left), pixel_);
         Touch(r.left, r.top, r.right, r.bottom);
     }
 

@@ -54,7 +54,7 @@ struct CanvasCall
         MoveTo,
         LineTo,
     };
-    CanvasCall(Kind k, int a_ = 0, int b_ = 0, int c_ = 0, int d_ = 0)
+    CanvasCall(Kind k = PenColor, int a_ = 0, int b_ = 0, int c_ = 0, int d_ = 0)
         : kind(k), a(a_), b(b_), c(c_), d(d_)
     {
     }
