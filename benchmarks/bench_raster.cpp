@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a whole frame costs through the raster canvas against the same frame
+// through PainterCanvas on a QImage (QPainter), at the heaviest setting (both
+// curves, gear form, inner radius 300, outer radius 200, 16 turns) and with an
+// inner radius of 299, whose curves do not close within the 16 turns, in the
+// designed drawing area and a large one. CPU time per frame; the two alternate
+// for several rounds.
+#include "interleaved.h"
+
+#include "raster/raster_canvas.h"
+#include "render/frame_file.h"
+#include "render/painter_canvas.h"
+#include "render/raster_frame.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+struct Size
+{
+    int width, height;
+};
+constexpr Size Sizes[] = {{826, 665}, {1920, 1053}};
+constexpr int Rounds = 9;
+constexpr double BatchMicros = 200000;
+
+zyk::RenderOptions Heaviest(int width, int height, int inner)
+{
+    zyk::RenderOptions o;
+    o.Width = width;
+    o.Height = height;
+    o.Inner = inner;
+    o.Outer = 200;
+    o.Angle = 16 * 360;
+    o.Turns = 16;
+    o.Switches.BothSelected = true;
+    o.Switches.GearForm = true;
+    return o;
+}
+
+// One whole frame onto image, as the window composes a frame at ratio 1.
+void ThroughPainter(QImage &image, const zyk::RenderOptions &o)
+{
+    zyk::LessonState state = zyk::StateFor(o);
+    QPainter painter(&image);
+    zyk::PainterCanvas canvas(painter);
+    zyk::Darstellungx(canvas, state, zyk::FrameSize::Uniform(o.Width, o.Height), o.Switches);
+}
+
+void ThroughRaster(QImage &image, const zyk::RenderOptions &o)
+{
+    zyk::LessonState state = zyk::StateFor(o);
+    zyk::raster::PixelBuffer pixels = zyk::PixelsOf(image);
+    zyk::raster::RasterCanvas canvas(pixels);
+    zyk::Darstellungx(canvas, state, zyk::FrameSize::Uniform(o.Width, o.Height), o.Switches);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("Whole frames through the raster canvas against QPainter (CPU time of the "
+                "process):\n");
+    for (const Size size : Sizes) {
+        QImage painted(size.width, size.height, QImage::Format_RGB32);
+        QImage rastered(size.width, size.height, QImage::Format_RGB32);
+        const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
+        for (const int inner : {300, 299}) {
+            const zyk::RenderOptions o = Heaviest(size.width, size.height, inner);
+            const bench::Comparison c = bench::Interleave(
+                Rounds,
+                [&] {
+                    return bench::MicrosPerCall([&] { ThroughPainter(painted, o); }, BatchMicros);
+                },
+                [&] {
+                    return bench::MicrosPerCall([&] { ThroughRaster(rastered, o); }, BatchMicros);
+                });
+            bench::Report((inner == 300 ? "heaviest frame, raster/painter "
+                                        : "inner radius 299, raster/painter ") +
+                              label,
+                          c, "us");
+        }
+    }
+    return 0;
+}
