@@ -16,15 +16,25 @@
 
 namespace zyk::test {
 
-// Reads small numbers off the front of a byte string; an exhausted string
-// reads as zeros.
+// Reads small numbers off the front of a byte string, and past its end from a
+// generator seeded by the whole string: every string gives a full script, and
+// the fuzzer's mutations steer its start.
 class ByteReader
 {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes)
+    {
+        for (const std::uint8_t b : bytes) // FNV-1a
+            state_ = (state_ ^ b) * 1099511628211u;
+    }
 
-    bool Empty() const { return pos_ >= bytes_.size(); }
-    std::uint32_t Byte() { return pos_ < bytes_.size() ? bytes_[pos_++] : 0u; }
+    std::uint32_t Byte()
+    {
+        if (pos_ < bytes_.size())
+            return bytes_[pos_++];
+        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+        return std::uint32_t(state_ >> 33) & 0xFFu;
+    }
     std::uint32_t Word() { return Byte() | (Byte() << 8); }
     std::uint32_t Long() { return Word() | (Word() << 16); }
     // A number in lo ... hi.
@@ -38,6 +48,7 @@ public:
 private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
+    std::uint64_t state_ = 14695981039346656037u;
 };
 
 struct CanvasCall
@@ -164,7 +175,7 @@ inline CanvasScript ReadScript(std::span<const std::uint8_t> bytes, int maxCalls
     static const int widths[] = {-1, 0, 1, 1, 1, 2, 3, 3, 4, 5, 9};
     Point start{0, 0}, at{0, 0}; // where the run of line-tos began, and is
     auto near = [&](Point p) { return Point{p.x + in.Range(-3, 3), p.y + in.Range(-3, 3)}; };
-    while (!in.Empty() && int(script.calls.size()) < maxCalls) {
+    while (int(script.calls.size()) < maxCalls) {
         CanvasCall call{CanvasCall::PenColor};
         switch (in.Range(0, 11)) {
         case 0:
