@@ -144,8 +144,9 @@ bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
 
 // For a closed path: where and in which direction its last segment ends, so
 // that the first segment joins it as it would join a segment before it.
-void HairlineStepper::RememberLastSegment(double rx1, double ry1, double rx2, double ry2)
+void HairlineStepper::RememberLastSegment(PointF from, PointF to)
 {
+    double rx1 = from.x, ry1 = from.y, rx2 = to.x, ry2 = to.y;
     lastPixel_ = PixelPos{};
     if (Cut(rx1, ry1, rx2, ry2))
         return;
@@ -335,30 +336,44 @@ void HairlineStepper::Polygon(std::span<const Point> points, const DeviceScale &
 {
     if (points.empty())
         return;
-    StartPath();
     const auto at = [&](std::size_t i) {
         return scale.Map(PointF{double(points[i].x), double(points[i].y)});
     };
     const std::size_t n = points.size();
     const PointF first = at(0);
-    PointF p = first;
     const bool closesOnStart = points.front() == points.back();
-    if (implicitClose || closesOnStart) {
-        const PointF before = at((closesOnStart && n > 2) ? n - 2 : n - 1);
-        RememberLastSegment(before.x, before.y, p.x, p.y);
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        const PointF to = at(i);
-        const bool moved = Step(p.x, p.y, to.x, to.y);
-        // A segment that set nothing leaves the start where it was, so that
-        // runs of sub-pixel steps still draw a line; the first and the last
-        // segment always move it. (Whole scene pixels at a scale of 1 or more
-        // never make such a step.)
-        if (moved || i == 1 || i == n - 1)
-            p = to;
-    }
+    StartPath();
+    if (implicitClose || closesOnStart)
+        RememberLastSegment(at((closesOnStart && n > 2) ? n - 2 : n - 1), first);
+    current_ = first;
+    firstSegment_ = true;
+    ExtendPolyline(points.subspan(1), scale);
     if (implicitClose)
-        Step(p.x, p.y, first.x, first.y);
+        Step(current_.x, current_.y, first.x, first.y);
+}
+
+void HairlineStepper::StartPolyline(PointF first, bool closesOnStart, PointF beforeLast)
+{
+    StartPath();
+    if (closesOnStart)
+        RememberLastSegment(beforeLast, first);
+    current_ = first;
+    firstSegment_ = true;
+}
+
+void HairlineStepper::ExtendPolyline(std::span<const Point> points, const DeviceScale &scale)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PointF to = scale.Map(PointF{double(points[i].x), double(points[i].y)});
+        const bool moved = Step(current_.x, current_.y, to.x, to.y);
+        // A segment that set nothing leaves the start where it was, so that
+        // runs of sub-pixel steps still draw a line; the first segment always
+        // moves it. (Whole scene pixels at a scale of 1 or more never make such
+        // a step, so a polygon's closing segment need not know its last one.)
+        if (moved || firstSegment_)
+            current_ = to;
+        firstSegment_ = false;
+    }
 }
 
 void HairlineStepper::BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last)
@@ -366,7 +381,7 @@ void HairlineStepper::BeginSubpath(PointF start, bool closed, PointF beforeLast,
     StartPath();
     current_ = start;
     if (closed)
-        RememberLastSegment(beforeLast.x, beforeLast.y, last.x, last.y);
+        RememberLastSegment(beforeLast, last);
 }
 
 void HairlineStepper::LineTo(PointF to)

@@ -33,6 +33,14 @@ public:
     // to its last.
     void Polygon(std::span<const Point> points, const DeviceScale &scale, bool implicitClose);
 
+    // A polyline stepped in pieces, each piece continuing where the last one
+    // ended: StartPolyline with its first point, then ExtendPolyline with the
+    // next points, as often as they come. The pixels are those of the whole
+    // polyline stepped at once, provided closesOnStart says whether its last
+    // point will be its first, and beforeLast is then the point before that.
+    void StartPolyline(PointF first, bool closesOnStart, PointF beforeLast);
+    void ExtendPolyline(std::span<const Point> points, const DeviceScale &scale);
+
     // One subpath of lines and cubic curves: element i is a line to points[i]
     // where curve[i] is false, else points[i], [i + 1], [i + 2] are a cubic's
     // control points and end. closed: the subpath ends where it began.
@@ -60,7 +68,7 @@ private:
 
     void StartPath();
     bool Cut(double &x1, double &y1, double &x2, double &y2);
-    void RememberLastSegment(double x1, double y1, double x2, double y2);
+    void RememberLastSegment(PointF from, PointF to);
     bool Step(double x1, double y1, double x2, double y2);
     template <bool Dotted> bool StepLine(double x1, double y1, double x2, double y2);
     void Subdivide(PointF *points, int level);
@@ -73,6 +81,7 @@ private:
     PixelPos lastPixel_;
     bool lastAxisAligned_ = false;
     PointF current_;
+    bool firstSegment_ = true;
 };
 
 } // namespace zyk::raster

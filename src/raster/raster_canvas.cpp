@@ -35,6 +35,14 @@ bool IsRectangle(std::span<const Point> p)
 
 } // namespace
 
+double PainterScale(double devicePixelRatio)
+{
+    const double scaled = devicePixelRatio * 65536;
+    if (!(scaled < 2147483647.0))
+        return devicePixelRatio;
+    return std::max(1.0, int(scaled) / 65536.0);
+}
+
 PixelRect DeviceClip(double x, double y, double width, double height, double scale)
 {
     const DeviceScale m(scale);

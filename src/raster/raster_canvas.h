@@ -28,6 +28,11 @@
 
 namespace zyk::raster {
 
+// The scale at which QPainter draws on an image with the given device pixel
+// ratio: the ratio as the image reports it, in steps of 1/65536, and never
+// below 1 (a smaller ratio draws unscaled).
+double PainterScale(double devicePixelRatio);
+
 // The device pixels a clip rectangle in scene coordinates (corner and size)
 // keeps at the given scale: its corners mapped and rounded.
 PixelRect DeviceClip(double x, double y, double width, double height, double scale);

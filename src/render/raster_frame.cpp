@@ -29,8 +29,9 @@ bool ComposeRasterAtDeviceRatio(QImage &image, QSize logical, qreal ratio, Lesso
     pixels.Fill(raster::PixelOf(colors::White));
     const QRectF clip = FrameClip(logical);
     PainterTextFrontEnd text(image, clip);
+    const double scale = raster::PainterScale(ratio);
     raster::RasterCanvas canvas(
-        pixels, ratio, raster::DeviceClip(clip.x(), clip.y(), clip.width(), clip.height(), ratio),
+        pixels, scale, raster::DeviceClip(clip.x(), clip.y(), clip.width(), clip.height(), scale),
         &text);
     Darstellungx(canvas, state, size, switches);
     canvas.Flush();

@@ -138,8 +138,11 @@ inline CanvasScript ReadScript(std::span<const std::uint8_t> bytes, int maxCalls
     else if (sizeClass == 1)
         w = in.Range(1, 8192), h = in.Range(1, 3);
     script.setup.device = QSize(w, h);
-    static const double ratios[] = {1.0, 1.0, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
-    script.setup.ratio = ratios[in.Range(0, 8)];
+    // The screens' ratios, and odd ones that a scale factor can make (QPainter
+    // reads a ratio in steps of 1/65536 and draws one below 1 unscaled).
+    static const double ratios[] = {1.0, 1.0, 1.0, 1.25, 1.5,     1.75,
+                                    2.0, 2.5, 3.0, 1.1,  4.0 / 3, 0.75};
+    script.setup.ratio = ratios[in.Range(0, 11)];
     // A clip in logical pixels, in half-pixel steps, reaching past the picture.
     if (in.Range(0, 2) == 0) {
         const double lw = w / script.setup.ratio, lh = h / script.setup.ratio;

@@ -91,13 +91,14 @@ inline QImage ThroughRaster(const Setup &s, const std::function<void(Canvas &)> 
     raster::PixelBuffer pixels = PixelsOf(image);
     const QRectF logical =
         s.clip.isNull() ? QRectF(QPointF(0, 0), QSizeF(s.device) / s.ratio) : s.clip;
+    const double scale = raster::PainterScale(s.ratio);
     raster::PixelRect clip{0, 0, s.device.width(), s.device.height()};
     if (!s.clip.isNull())
-        clip = raster::DeviceClip(logical.x(), logical.y(), logical.width(), logical.height(),
-                                  s.ratio);
+        clip =
+            raster::DeviceClip(logical.x(), logical.y(), logical.width(), logical.height(), scale);
     PainterTextFrontEnd text(image, logical);
     {
-        raster::RasterCanvas canvas(pixels, s.ratio, clip, &text);
+        raster::RasterCanvas canvas(pixels, scale, clip, &text);
         draw(canvas);
         canvas.Flush();
         if (exact != nullptr)

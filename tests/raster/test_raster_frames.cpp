@@ -187,7 +187,8 @@ void TestRasterFrames::randomFramesMatchThePainter()
     std::mt19937 random(20260516);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const QSize sizes[] = {{826, 665}, {200, 150}, {97, 313}, {411, 64}, {1, 1}, {640, 480}};
-    const double ratios[] = {1.0, 1.25, 1.5, 2.0};
+    // The screens' ratios, and odd ones a scale factor can make.
+    const double ratios[] = {1.0, 1.25, 1.5, 2.0, 1.1, 0.75};
     const int samples = 1000;
     QStringList failures;
     for (int i = 0; i < samples; ++i) {
@@ -207,7 +208,7 @@ void TestRasterFrames::randomFramesMatchThePainter()
         f.fit = pick(0, 4) == 0;
         f.facts = pick(0, 9) == 0;
         f.turns = pick(1, 16);
-        const double ratio = ratios[pick(0, 3)];
+        const double ratio = ratios[pick(0, 5)];
         const QString difference = FrameDifference(OptionsOf(f), ratio);
         if (!difference.isEmpty())
             failures << QStringLiteral("sample %1 (%2x%3 R %4 r %5 e %6 angle %7 mode %8 pure %9 "

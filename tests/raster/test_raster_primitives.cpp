@@ -6,6 +6,7 @@
 // pictures; a seeded sample of random calls; where the raster canvas gives up;
 // and the box it reports as written.
 #include "canvas_script.h"
+#include "raster/hairline.h"
 #include "raster_compare.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void exactOnlyWithinTheCoordinateLimit_data();
     void exactOnlyWithinTheCoordinateLimit();
     void touchedBoxIsWhatChanged();
+    void polylineInPiecesIsTheWholePolyline_data();
+    void polylineInPiecesIsTheWholePolyline();
 };
 
 namespace {
@@ -435,6 +438,59 @@ void TestRasterPrimitives::touchedBoxIsWhatChanged()
         aloneCanvas.Flush();
         QCOMPARE(canvas.Touched(), ChangedBox(alone));
     }
+}
+
+void TestRasterPrimitives::polylineInPiecesIsTheWholePolyline_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("dotted");
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("open") << 1.0 << false << false;
+    QTest::newRow("closing on its start") << 1.0 << false << true;
+    QTest::newRow("dotted") << 1.0 << true << false;
+    QTest::newRow("dotted, closing") << 1.0 << true << true;
+    QTest::newRow("ratio 1.5") << 1.5 << false << true;
+}
+
+// A polyline stepped in pieces of random length sets the pixels of the whole
+// polyline stepped at once: a random walk of long and short steps, in and out
+// of the picture.
+void TestRasterPrimitives::polylineInPiecesIsTheWholePolyline()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, dotted);
+    QFETCH(bool, closing);
+    std::mt19937 random(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Point> walk{{60, 40}};
+    for (int i = 0; i < 400; ++i) {
+        const int reach = pick(0, 3) == 0 ? 40 : 3;
+        walk.push_back({walk.back().x + pick(-reach, reach), walk.back().y + pick(-reach, reach)});
+    }
+    if (closing)
+        walk.push_back(walk.front());
+
+    const raster::DeviceScale scale(ratio);
+    const auto device = [&](std::size_t i) {
+        return scale.Map(raster::PointF{double(walk[i].x), double(walk[i].y)});
+    };
+    const raster::PixelRect all{0, 0, 180, 120};
+    raster::PixelBuffer whole(all.right, all.bottom), pieces(all.right, all.bottom);
+    whole.Fill(0xFFFFFFFFu);
+    pieces.Fill(0xFFFFFFFFu);
+    raster::SpanWriter wholeOut(whole, all), piecesOut(pieces, all);
+    raster::HairlineStepper(wholeOut, all, dotted).Polygon(walk, scale, false);
+
+    raster::HairlineStepper stepper(piecesOut, all, dotted);
+    stepper.StartPolyline(device(0), closing, device(walk.size() - 2));
+    for (std::size_t from = 1; from < walk.size();) {
+        const std::size_t count =
+            std::min<std::size_t>(std::size_t(pick(1, 9)), walk.size() - from);
+        stepper.ExtendPolyline(std::span(walk).subspan(from, count), scale);
+        from += count;
+    }
+    for (int y = 0; y < all.bottom; ++y)
+        QVERIFY(std::equal(whole.Row(y), whole.Row(y) + all.right, pieces.Row(y)));
 }
 
 QTEST_MAIN(TestRasterPrimitives)
