@@ -27,6 +27,8 @@ private Q_SLOTS:
     void framesMatchThePainter_data();
     void framesMatchThePainter();
     void randomFramesMatchThePainter();
+    void clippedFramesMatchThePainter_data();
+    void clippedFramesMatchThePainter();
 };
 
 namespace {
@@ -233,6 +235,49 @@ void TestRasterFrames::randomFramesMatchThePainter()
         failures.isEmpty(),
         qPrintable(QStringLiteral("%1 of %2 samples differ:\n").arg(failures.size()).arg(samples) +
                    failures.mid(0, 20).join('\n')));
+}
+
+void TestRasterFrames::clippedFramesMatchThePainter_data()
+{
+    QTest::addColumn<RenderOptions>("options");
+    QTest::addColumn<QRectF>("clip");
+    Frame heaviest;
+    heaviest.inner = 300;
+    heaviest.outer = 200;
+    heaviest.mode = Mode::Both;
+    heaviest.gear = true;
+    heaviest.angle = 5000;
+    heaviest.grid = GridChoice::Dots;
+    Frame plain;
+    plain.angle = 700;
+    plain.grid = GridChoice::Paper;
+    // Rectangles as the layered frame recomposes them: a rolling wheel's box,
+    // boxes across the picture's edges, a single pixel, a strip.
+    QTest::newRow("wheel box") << OptionsOf(heaviest) << QRectF(300, 150, 260, 260);
+    QTest::newRow("across the left edge") << OptionsOf(heaviest) << QRectF(-30, 40, 120, 200);
+    QTest::newRow("across the bottom right corner")
+        << OptionsOf(plain) << QRectF(700, 500, 300, 300);
+    QTest::newRow("one pixel") << OptionsOf(heaviest) << QRectF(413, 332, 1, 1);
+    QTest::newRow("strip") << OptionsOf(plain) << QRectF(0, 600, 826, 65);
+}
+
+// Frames drawn through a clip rectangle, as the layered frame draws the
+// rectangles it recomposes.
+void TestRasterFrames::clippedFramesMatchThePainter()
+{
+    QFETCH(RenderOptions, options);
+    QFETCH(QRectF, clip);
+    const Setup setup{QSize(options.Width, options.Height), 1.0, clip};
+    const auto draw = [&](Canvas &canvas) {
+        LessonState state = StateFor(options);
+        Darstellungx(canvas, state, FrameSize::Uniform(options.Width, options.Height),
+                     options.Switches);
+    };
+    bool exact = false;
+    const QImage rastered = ThroughRaster(setup, draw, &exact);
+    QVERIFY(exact);
+    const Difference d = Compare(ThroughPainter(setup, draw), rastered);
+    QVERIFY2(d.count == 0, qPrintable(d.Describe()));
 }
 
 QTEST_MAIN(TestRasterFrames)
