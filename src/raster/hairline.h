@@ -41,9 +41,13 @@ public:
     void StartPolyline(PointF first, bool closesOnStart, PointF beforeLast);
     void ExtendPolyline(std::span<const Point> points, const DeviceScale &scale);
 
-    // One subpath of lines and cubic curves: element i is a line to points[i]
-    // where curve[i] is false, else points[i], [i + 1], [i + 2] are a cubic's
-    // control points and end. closed: the subpath ends where it began.
+    // One subpath of lines and cubic curves in device points (an ellipse
+    // drawn as curves): BeginSubpath at its start, then its lines and curves
+    // in order. closed: the subpath ends where it began (compared before
+    // mapping); beforeLast and last are then its last two points (for a
+    // curve its second control point and its end). A curve is halved, at
+    // most six times, until the control points of each piece lie within
+    // about a quarter pixel of its chord, and each piece is stepped as a line.
     void BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last);
     void LineTo(PointF to);
     void CurveTo(PointF c1, PointF c2, PointF to);
