@@ -290,9 +290,9 @@ CommandLine ParseCommandLine(const QStringList &allArguments)
     if (parser.isSet(curve)) {
         const QString c = parser.value(curve);
         if (c == QLatin1String("hypo"))
-            o.Switches.HypoSelected = true;
+            o.Switches.Curve = CurveMode::Hypocycloid;
         else if (c == QLatin1String("both"))
-            o.Switches.BothSelected = true;
+            o.Switches.Curve = CurveMode::BothCurves;
         else if (c != QLatin1String("epi"))
             return invalid(
                 QStringLiteral("Die Option --curve erwartet epi, hypo oder both, nicht %1.")

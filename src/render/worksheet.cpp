@@ -25,8 +25,8 @@ QString Pixels(int n)
 
 QStringList WorksheetLines(const LessonState &state, const SceneSwitches &switches)
 {
-    const bool both = switches.BothSelected;
-    const bool hypo = !both && switches.HypoSelected;
+    const bool both = switches.Curve == CurveMode::BothCurves;
+    const bool hypo = switches.Curve == CurveMode::Hypocycloid;
     QStringList lines;
     lines << QStringLiteral("Kurve: %1")
                  .arg(both   ? QStringLiteral("Epizykloide und Hypozykloide (beide Kurven)")
@@ -48,15 +48,9 @@ QStringList WorksheetLines(const LessonState &state, const SceneSwitches &switch
         views << QStringLiteral("Zahnrad");
     if (!views.isEmpty())
         lines << QStringLiteral("Darstellung: %1").arg(views.join(QStringLiteral(", ")));
-    auto facts = [&](CurveFamily family) {
-        for (const std::string &line :
-             DescribeCurve(family, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
-            lines << QString::fromStdString(line);
-    };
-    if (!hypo)
-        facts(CurveFamily::Epicycloid);
-    if (hypo || both)
-        facts(CurveFamily::Hypocycloid);
+    for (const std::string &line :
+         DescribeCurves(switches.Curve, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
+        lines << QString::fromStdString(line);
     return lines;
 }
 

@@ -179,9 +179,9 @@ QString LessonActions::RenderCommand(const QString &path) const
           << QStringLiteral("--inner") << QString::number(s.Pos1) << QStringLiteral("--outer")
           << QString::number(s.Pos2) << QStringLiteral("--offset") << QString::number(s.Pos3)
           << QStringLiteral("--angle") << QString::number(s.RollAngle, 'g', 12);
-    if (sw.BothSelected)
+    if (sw.Curve == CurveMode::BothCurves)
         words << QStringLiteral("--curve") << QStringLiteral("both");
-    else if (sw.HypoSelected)
+    else if (sw.Curve == CurveMode::Hypocycloid)
         words << QStringLiteral("--curve") << QStringLiteral("hypo");
     if (sw.PureCurve)
         words << QStringLiteral("--pure");
@@ -254,14 +254,14 @@ void LessonActions::ApplyExample(const CurveExample &example)
     Ui::TFInter &ui = window_.Controls();
     if (window_.State().Running)
         ui.D2->click();
-    switch (example.Choice) {
-    case CurveChoice::Epicycloid:
+    switch (example.Curve) {
+    case CurveMode::Epicycloid:
         ui.r1->setChecked(true);
         break;
-    case CurveChoice::Hypocycloid:
+    case CurveMode::Hypocycloid:
         ui.R2->setChecked(true);
         break;
-    case CurveChoice::Both:
+    case CurveMode::BothCurves:
         ui.R3->setChecked(true);
         break;
     }
@@ -270,9 +270,7 @@ void LessonActions::ApplyExample(const CurveExample &example)
     ui.TB3->SetPosition(example.Offset);
     // Enough turns to close the curve, and the whole curve drawn: the rolling
     // circle stands where it started after those turns.
-    const CurveFamily family = example.Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid
-                                                                         : CurveFamily::Hypocycloid;
-    const int turns = FactsOf(family, example.Inner, example.Outer, example.Offset, 0).ClosingTurns;
+    const int turns = ClosingTurnsOf(example.Curve, example.Inner, example.Outer, example.Offset);
     if (ui.TB4->Position() < turns)
         ui.TB4->SetPosition(turns);
     window_.MutableState().RollAngle = 360.0 * turns;

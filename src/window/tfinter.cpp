@@ -237,8 +237,8 @@ void TFInter::Neuwert(QObject *sender)
 
 SceneSwitches TFInter::CurrentSwitches() const
 {
-    SceneSwitches switches{ui->CB1->isChecked(), ui->CB2->isChecked(), ui->R2->isChecked(),
-                           ui->R3->isChecked()};
+    SceneSwitches switches{ui->CB1->isChecked(), ui->CB2->isChecked(),
+                           CurveModeOf(ui->R2->isChecked(), ui->R3->isChecked())};
     switches.CurveFacts = curveFacts_;
     switches.Projector = projectorView_;
     switches.FitView = fitView_;

@@ -73,7 +73,7 @@ void TestCommandLine::parsesGoodArguments()
     QCOMPARE(c.render.Outer, 50);
     QCOMPARE(c.render.Offset, 0);
     QCOMPARE(c.render.Angle, 0.0);
-    QVERIFY(!c.render.Switches.HypoSelected && !c.render.Switches.BothSelected);
+    QCOMPARE(c.render.Switches.Curve, CurveMode::Epicycloid);
     QCOMPARE(c.render.Grid, GridChoice::None);
 
     c = ParseCommandLine({"--render", "b.SVG", "--size", "300x200", "--inner", "20", "--outer",
@@ -86,7 +86,7 @@ void TestCommandLine::parsesGoodArguments()
     QCOMPARE(c.render.Outer, 200);
     QCOMPARE(c.render.Offset, -100);
     QCOMPARE(c.render.Angle, 5760.0);
-    QVERIFY(c.render.Switches.BothSelected && c.render.Switches.PureCurve &&
+    QVERIFY(c.render.Switches.Curve == CurveMode::BothCurves && c.render.Switches.PureCurve &&
             c.render.Switches.GearForm);
     QCOMPARE(c.render.Grid, GridChoice::Paper);
 
@@ -95,7 +95,7 @@ void TestCommandLine::parsesGoodArguments()
                           "dots", "--size", "8192X1"});
     QCOMPARE(c.mode, CommandLine::Mode::Render);
     QCOMPARE(c.render.Angle, 90.5);
-    QVERIFY(c.render.Switches.HypoSelected);
+    QCOMPARE(c.render.Switches.Curve, CurveMode::Hypocycloid);
     QCOMPARE(c.render.Grid, GridChoice::Dots);
     QCOMPARE(c.render.Width, 8192);
 

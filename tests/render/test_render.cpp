@@ -182,7 +182,7 @@ void TestRender::pureCurveIsBlackOnWhite()
     RenderOptions o;
     o.Angle = 1440;
     o.Switches.PureCurve = true;
-    o.Switches.BothSelected = true;
+    o.Switches.Curve = CurveMode::BothCurves;
     const QImage image = Render(o);
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -363,7 +363,7 @@ void TestRender::fullDiskKeepsOldFile()
         o.Angle = 5760;
         o.Grid = GridChoice::Paper;
         o.Switches.GearForm = true;
-        o.Switches.BothSelected = true;
+        o.Switches.Curve = CurveMode::BothCurves;
         LessonState state = StateFor(o);
         message = WriteFrameFile(path, state, FrameSize::Uniform(3000, 3000), o.Switches);
     }

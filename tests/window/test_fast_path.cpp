@@ -51,8 +51,8 @@ namespace {
 SceneSwitches SwitchesOf(TFInter &w)
 {
     Ui::TFInter &ui = w.Controls();
-    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(), ui.R2->isChecked(),
-                         ui.R3->isChecked()};
+    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(),
+                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked())};
 }
 
 // Empty when the window's frame is the full composition of its state and the
@@ -107,7 +107,7 @@ void TestFastPath::onlyPlainFramesTakeTheFastPath()
 {
     LessonState state;
     state.RollAngle = 16 * 360;
-    QVERIFY(FastPathApplies(SceneSwitches{true, true, true, true}, state, 1.0));
+    QVERIFY(FastPathApplies(SceneSwitches{true, true, CurveMode::BothCurves}, state, 1.0));
     QVERIFY(!FastPathApplies(SceneSwitches{}, state, 2.0)); // high-DPI frames draw whole
     state.RollAngle = 1e9; // far beyond any turn count a slider allows
     QVERIFY(!FastPathApplies(SceneSwitches{}, state, 1.0));

@@ -329,11 +329,9 @@ void TestLessonActions::examplesSetTheControls()
     QCOMPARE(ui().L7->text(), QString::number(e.Inner));
     QCOMPARE(ui().L8->text(), QString::number(e.Outer));
     QCOMPARE(ui().L10->text(), QString::number(e.Offset));
-    QCOMPARE(ui().r1->isChecked(), e.Choice == CurveChoice::Epicycloid);
-    QCOMPARE(ui().R2->isChecked(), e.Choice == CurveChoice::Hypocycloid);
-    const CurveFamily family =
-        e.Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid : CurveFamily::Hypocycloid;
-    const int turns = FactsOf(family, e.Inner, e.Outer, e.Offset, 0).ClosingTurns;
+    QCOMPARE(ui().r1->isChecked(), e.Curve == CurveMode::Epicycloid);
+    QCOMPARE(ui().R2->isChecked(), e.Curve == CurveMode::Hypocycloid);
+    const int turns = ClosingTurnsOf(e.Curve, e.Inner, e.Outer, e.Offset);
     QVERIFY(ui().TB4->Position() >= turns);
     QCOMPARE(window->State().Pos4, ui().TB4->Position());
     QCOMPARE(window->State().RollAngle, 360.0 * turns); // the whole closed curve

@@ -59,8 +59,8 @@ QStringList EmbeddedWith(const char *tag, int offset, const char *value)
 
 SceneSwitches SwitchesOf(Ui::TFInter &ui)
 {
-    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(), ui.R2->isChecked(),
-                         ui.R3->isChecked()};
+    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(),
+                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked())};
 }
 
 // The window's frame against a fresh full composition of its state.
