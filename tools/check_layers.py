@@ -16,12 +16,13 @@ ALLOWED = {
     'core': set(),
     'draw': {'core'},
     'script': {'core'},
+    'lesson': {'core', 'draw', 'script'},
     'widgets': {'core'},
-    'render': {'core', 'draw'},
-    'window': {'core', 'draw', 'script', 'widgets', 'render'},
-    'app': {'core', 'draw', 'script', 'widgets', 'render', 'window'},
+    'render': {'core', 'draw', 'lesson'},
+    'window': {'core', 'draw', 'script', 'lesson', 'widgets', 'render'},
+    'app': {'core', 'draw', 'script', 'lesson', 'widgets', 'render', 'window'},
 }
-QT_FREE = {'core', 'draw', 'script'}
+QT_FREE = {'core', 'draw', 'script', 'lesson'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 
