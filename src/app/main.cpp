@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/lesson_window.h"
+#include "render/frame_file.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         previousHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
         QGuiApplication app(argc, argv);
-        const QString error = zyk::RenderToFile(command.render);
+        const QString error = zyk::RenderToFile(command.file, command.settings);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("zykloide: %1\n").arg(error));
             return 1;

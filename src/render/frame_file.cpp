@@ -142,26 +142,10 @@ void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
     Darstellungx(canvas, state, size, switches);
 }
 
-LessonState StateFor(const RenderOptions &options)
+QString RenderToFile(const QString &path, const FrameSettings &settings)
 {
-    LessonState state;
-    state.KindNumber = 37;
-    state.Pos1 = options.Inner;
-    state.Pos2 = options.Outer;
-    state.Pos3 = options.Offset;
-    state.Pos4 = options.Turns;
-    state.RollAngle = options.Angle;
-    state.Scale = ScaleFor(options.Width, options.Height);
-    state.DotGrid = options.Grid == GridChoice::Dots;
-    state.PaperGrid = options.Grid == GridChoice::Paper;
-    return state;
-}
-
-QString RenderToFile(const RenderOptions &options)
-{
-    LessonState state = StateFor(options);
-    return WriteFrameFile(options.File, state, FrameSize::Uniform(options.Width, options.Height),
-                          options.Switches);
+    const FrameInput frame = FrameInputOf(settings);
+    return WriteFrameFile(path, frame.State, frame.Size, frame.Switches);
 }
 
 QString WriteFrameFile(const QString &path, const LessonState &lesson, const FrameSize &size,

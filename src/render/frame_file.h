@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing one frame to a PNG or SVG file, and the lesson state that a picture of
-// given values is drawn from. The command line's --render uses it.
+// Writing one frame to a PNG or SVG file. The command line's --render and the
+// window's "Bild speichern" use it.
 #pragma once
 
 #include "core/lesson_state.h"
 #include "draw/frame_composition.h"
+#include "lesson/frame_settings.h"
 
 #include <QString>
 
@@ -12,30 +13,10 @@ class QPainter;
 
 namespace zyk {
 
-enum class GridChoice
-{
-    None,
-    Dots,
-    Paper,
-};
-
-struct RenderOptions
-{
-    QString File;
-    int Width = 826; // the drawing area at the designed window size
-    int Height = 665;
-    int Inner = 150;
-    int Outer = 50;
-    int Offset = 0;
-    double Angle = 0.0;
-    int Turns = 4; // "Kurvenlänge": read by the curve facts only
-    SceneSwitches Switches;
-    GridChoice Grid = GridChoice::None;
-};
-
-// Composes the frame and writes it atomically: the file appears whole or not at
-// all. Needs a QGuiApplication. Returns an empty string or a German message.
-QString RenderToFile(const RenderOptions &options);
+// Composes the picture of settings and writes it to path atomically: the file
+// appears whole or not at all. Needs a QGuiApplication. Returns an empty
+// string or a German message.
+QString RenderToFile(const QString &path, const FrameSettings &settings);
 
 // Composes one frame with Darstellungx onto the painter's device.
 void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
@@ -46,8 +27,5 @@ void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
 // German message. The window's "save" and --render both come here.
 QString WriteFrameFile(const QString &path, const LessonState &state, const FrameSize &size,
                        const SceneSwitches &switches);
-
-// The lesson state that a frame of these options is drawn from.
-LessonState StateFor(const RenderOptions &options);
 
 } // namespace zyk

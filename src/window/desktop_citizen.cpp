@@ -7,9 +7,7 @@
 #include "widgets/spin_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/track_bar.h"
-#include "window/tfinter.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -115,7 +113,7 @@ QString ChoiceDescription(const QString &caption)
     return {};
 }
 
-QList<SliderRow> SliderRows(Ui::TFInter &ui)
+QList<SliderRow> SliderRows(const Ui::TFInter &ui)
 {
     return {{ui.TB1, ui.L2, ui.L7, ui.s13},    {ui.TB2, ui.L3, ui.L8, ui.s15},
             {ui.TB3, ui.L9, ui.L10, ui.Rx3},   {ui.TB4, ui.L11, ui.L12, ui.Rx4},
@@ -168,7 +166,7 @@ bool IsOnScreen(const QWidget *widget)
     return window->rect().contains(centre);
 }
 
-void UpdateFocusChain(TFInter &window)
+void UpdateFocusChain(QWidget &window)
 {
     QList<QWidget *> chain;
     for (QWidget *w : window.findChildren<QWidget *>()) {
@@ -188,9 +186,8 @@ void UpdateFocusChain(TFInter &window)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void UpdateAccessibleTexts(TFInter &window)
+void UpdateAccessibleTexts(const Ui::TFInter &ui)
 {
-    Ui::TFInter &ui = window.Controls();
     for (const SliderRow &row : SliderRows(ui)) {
         const QString caption = row.caption->text().trimmed();
         // A screen reader says the name and the value: "Innenkreis, 150".
@@ -226,24 +223,10 @@ QRect StartClientRect(QSize designed, QSize minimum, const QRect &available, con
     return outer.marginsRemoved(frame);
 }
 
-QAction *MakeDesktopCitizen(TFInter &window)
+void MakeDesktopCitizen(QWidget &window, const Ui::TFInter &ui)
 {
-    Ui::TFInter &ui = window.Controls();
     window.setPalette(LightPalette());
     window.setMinimumSize(MinimumClientSize);
-
-    // The drawing area's context menu: actions of the paint box, with
-    // shortcuts that work wherever the focus is in the window.
-    ui.PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *fit = new QAction(QStringLiteral("Einpassen"), ui.PaintBox1);
-    fit->setObjectName(QStringLiteral("fitViewAction"));
-    fit->setCheckable(true);
-    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    fit->setShortcutContext(Qt::WindowShortcut);
-    fit->setToolTip(QStringLiteral("Die ganze Szene in den Zeichenbereich einpassen"));
-    QObject::connect(fit, &QAction::toggled, &window,
-                     [&window](bool on) { window.SetFitView(on); });
-    ui.PaintBox1->addAction(fit);
 
     SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"),
             QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
@@ -271,16 +254,14 @@ QAction *MakeDesktopCitizen(TFInter &window)
     for (QRadioButton *radio : window.findChildren<QRadioButton *>())
         radio->installEventFilter(arrows);
 
-    UpdateAccessibleTexts(window);
+    UpdateAccessibleTexts(ui);
     UpdateFocusChain(window);
     // Panels rearrange on a resize and when the configuration pass shows,
     // hides or resizes them; the captions change only in that pass.
     for (AlignedPanel *panel : window.findChildren<AlignedPanel *>())
         QObject::connect(panel, &AlignedPanel::Resized, &window,
                          [&window] { UpdateFocusChain(window); });
-    QObject::connect(ui.P12, &AlignedPanel::Resized, &window,
-                     [&window] { UpdateAccessibleTexts(window); });
-    return fit;
+    QObject::connect(ui.P12, &AlignedPanel::Resized, &window, [&ui] { UpdateAccessibleTexts(ui); });
 }
 
 } // namespace zyk

@@ -20,12 +20,12 @@ using namespace zyk;
 
 namespace {
 
-QImage Render(const RenderOptions &o)
+QImage Render(const FrameSettings &o)
 {
-    LessonState state = StateFor(o);
+    FrameInput frame = FrameInputOf(o);
     QImage image(o.Width, o.Height, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintFrame(painter, state, FrameSize::Uniform(o.Width, o.Height), o.Switches);
+    PaintFrame(painter, frame.State, frame.Size, frame.Switches);
     return image;
 }
 
@@ -163,7 +163,7 @@ void TestRender::boxesExcludeRightAndBottom()
 
 void TestRender::workedExamplePixels()
 {
-    RenderOptions o;
+    FrameSettings o;
     o.Width = o.Height = 400;
     o.Angle = 90;
     const QImage image = Render(o);
@@ -179,10 +179,10 @@ void TestRender::workedExamplePixels()
 
 void TestRender::pureCurveIsBlackOnWhite()
 {
-    RenderOptions o;
+    FrameSettings o;
     o.Angle = 1440;
-    o.Switches.PureCurve = true;
-    o.Switches.Curve = CurveMode::BothCurves;
+    o.Pure = true;
+    o.Curve = CurveMode::BothCurves;
     const QImage image = Render(o);
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -195,12 +195,11 @@ void TestRender::svgHoldsVertices()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("frame.svg"));
-    RenderOptions o;
-    o.File = file;
+    FrameSettings o;
     o.Width = o.Height = 400;
     o.Angle = 90;
-    o.Switches.GearForm = true;
-    QCOMPARE(RenderToFile(o), QString());
+    o.Gear = true;
+    QCOMPARE(RenderToFile(file, o), QString());
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray svg = f.readAll();
@@ -215,10 +214,9 @@ void TestRender::svgMatchesPixelSizeAndEdges()
     // The default picture, whose scene keeps well away from the edges.
     QTemporaryDir dir;
     const QString svgPath = dir.filePath(QStringLiteral("frame.svg"));
-    RenderOptions o;
-    o.File = svgPath;
+    FrameSettings o;
     const int w = o.Width, h = o.Height;
-    QCOMPARE(RenderToFile(o), QString());
+    QCOMPARE(RenderToFile(svgPath, o), QString());
     const QByteArray svg = Contents(svgPath);
     const qsizetype start = svg.indexOf("<svg");
     const QByteArray header = svg.mid(start, svg.indexOf('>', start) - start);
@@ -286,7 +284,7 @@ void TestRender::refusedTargets()
     QVERIFY(QFile::link(QStringLiteral("ordner.png"), folder + QStringLiteral("/link-ordner.png")));
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
 
-    LessonState state = StateFor(RenderOptions{});
+    LessonState state = FrameInputOf(FrameSettings{}).State;
     const QString path = folder + QLatin1Char('/') + target;
     const QString message =
         WriteFrameFile(path, state, FrameSize::Uniform(826, 665), SceneSwitches{});
@@ -358,14 +356,14 @@ void TestRender::fullDiskKeepsOldFile()
         QCOMPARE(r.exitCode, 1);
         message = r.err;
     } else {
-        RenderOptions o;
+        FrameSettings o;
         o.Width = o.Height = 3000;
         o.Angle = 5760;
         o.Grid = GridChoice::Paper;
-        o.Switches.GearForm = true;
-        o.Switches.Curve = CurveMode::BothCurves;
-        LessonState state = StateFor(o);
-        message = WriteFrameFile(path, state, FrameSize::Uniform(3000, 3000), o.Switches);
+        o.Gear = true;
+        o.Curve = CurveMode::BothCurves;
+        const FrameInput frame = FrameInputOf(o);
+        message = WriteFrameFile(path, frame.State, frame.Size, frame.Switches);
     }
     QVERIFY2(message.contains(QStringLiteral("nicht genug Platz")), qPrintable(message));
     QCOMPARE(Contents(path), before);

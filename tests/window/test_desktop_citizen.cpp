@@ -72,7 +72,7 @@ private:
 
 void TestDesktopCitizen::lightPaletteOnADarkDesktop()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     for (QWidget *control :
          std::initializer_list<QWidget *>{ui.Rx1, ui.rx2, ui.D2, ui.TB1, ui.R2, ui.CB1, ui.E1}) {
         const QPalette p = control->palette();
@@ -92,7 +92,7 @@ void TestDesktopCitizen::lightPaletteOnADarkDesktop()
 
 void TestDesktopCitizen::tabVisitsOnlyVisibleControlsInScreenOrder()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     ui.TB1->setFocus(Qt::TabFocusReason);
     QList<QWidget *> chain{ui.TB1};
     for (int i = 0; i < 40; ++i) {
@@ -126,7 +126,7 @@ void TestDesktopCitizen::tabVisitsOnlyVisibleControlsInScreenOrder()
 
 void TestDesktopCitizen::arrowsStayAmongVisibleChoices()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QVERIFY(ui.r1->isChecked());
     ui.r1->setFocus(Qt::TabFocusReason);
     const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
@@ -143,7 +143,7 @@ void TestDesktopCitizen::arrowsStayAmongVisibleChoices()
 
 void TestDesktopCitizen::screenReaderNamesAndValues()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(ui.TB1);
     QVERIFY(slider);
     QCOMPARE(slider->text(QAccessible::Name) + ", " + slider->text(QAccessible::Value),
@@ -183,7 +183,7 @@ void TestDesktopCitizen::screenReaderNamesAndValues()
 
 void TestDesktopCitizen::fitViewEntryAndShortcut()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QCOMPARE(ui.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     QAction *fit = nullptr;
     for (QAction *a : ui.PaintBox1->actions())
@@ -191,7 +191,7 @@ void TestDesktopCitizen::fitViewEntryAndShortcut()
             fit = a;
     QVERIFY(fit && fit->isCheckable() && !fit->isChecked());
     QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    QVERIFY(!window->FitView());
+    QVERIFY(!window->TheLesson().Views().FitView);
 
     ui.TB1->SetPosition(300);
     ui.TB2->SetPosition(200);
@@ -199,7 +199,7 @@ void TestDesktopCitizen::fitViewEntryAndShortcut()
     // The shortcut works with the focus anywhere in the window.
     ui.D2->setFocus();
     QTest::keyClick(ui.D2, Qt::Key_0, Qt::ControlModifier);
-    QVERIFY(fit->isChecked() && window->FitView());
+    QVERIFY(fit->isChecked() && window->TheLesson().Views().FitView);
     const QImage fitted = window->Frame().copy();
     QVERIFY(fitted != plain);
     // Large radii: the plain frame runs off the area, the fitted one keeps a

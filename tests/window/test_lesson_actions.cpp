@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "core/curve_examples.h"
 #include "core/curve_facts.h"
+#include "render/frame_file.h"
 #include "test_main.h"
 #include "window/lesson_actions.h"
 #include "window_fixture.h"
@@ -49,8 +50,8 @@ private Q_SLOTS:
     void quitKey();
 
 private:
-    Ui::TFInter &ui() { return window->Controls(); }
-    LessonActions &actions() { return *window->findChild<LessonActions *>(); }
+    Form ui() { return Form(*window); }
+    LessonActions &actions() { return window->Actions(); }
     void Press(const QKeySequence &keys, QWidget *focus = nullptr)
     {
         QWidget *target = focus ? focus : ui().TB2;
@@ -160,7 +161,7 @@ void TestLessonActions::saveMatchesRender()
     ui().CB2->setChecked(true);
     ui().TB1->SetPosition(170);
     ui().TB3->SetPosition(-15);
-    window->MutableState().RollAngle = 437.5;
+    SetRollAngle(*window, 437.5);
     if (views) {
         actions().Action(QStringLiteral("facts"))->trigger();
         actions().Action(QStringLiteral("projector"))->trigger();
@@ -183,11 +184,11 @@ void TestLessonActions::saveMatchesRender()
     CommandLine command = ParseCommandLine(words);
     QCOMPARE(command.error, QString());
     QCOMPARE(command.mode, CommandLine::Mode::Render);
-    command.render.File = dir.filePath(QStringLiteral("render.") + QFileInfo(path).suffix());
-    QCOMPARE(RenderToFile(command.render), QString());
+    command.file = dir.filePath(QStringLiteral("render.") + QFileInfo(path).suffix());
+    QCOMPARE(RenderToFile(command.file, command.settings), QString());
 
     if (path.endsWith(QLatin1String(".svg"))) {
-        QFile saved(path), rendered(command.render.File);
+        QFile saved(path), rendered(command.file);
         QVERIFY(saved.open(QIODevice::ReadOnly) && rendered.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         QVERIFY(bytes.contains("<svg"));
@@ -195,8 +196,7 @@ void TestLessonActions::saveMatchesRender()
     } else {
         const QImage saved(path);
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), window->Frame());
-        QCOMPARE(QImage(command.render.File).convertToFormat(QImage::Format_RGB32),
-                 window->Frame());
+        QCOMPARE(QImage(command.file).convertToFormat(QImage::Format_RGB32), window->Frame());
     }
 }
 
@@ -245,8 +245,7 @@ void TestLessonActions::printWorksheetToPdf()
         QSKIP("poppler-utils (pdftoppm, pdfimages) are not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-    window->MutableState().RollAngle = 200;
-    window->Darstellung(nullptr);
+    SetRollAngle(*window, 200);
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -318,30 +317,28 @@ void TestLessonActions::examplesSetTheControls()
     ui().D2->click(); // running: an example stops the animation first
     Press(entry->shortcut());
 
+    // The lesson's rule for examples is tested on the lesson; here its key
+    // reaches it and the widgets and the screen show the result.
     QVERIFY(!window->State().Running);
     QCOMPARE(ui().D2->text(), QStringLiteral("Simulation"));
     QCOMPARE(ui().TB1->Position(), e.Inner);
     QCOMPARE(ui().TB2->Position(), e.Outer);
     QCOMPARE(ui().TB3->Position(), e.Offset);
-    QCOMPARE(window->State().Pos1, e.Inner);
-    QCOMPARE(window->State().Pos2, e.Outer);
-    QCOMPARE(window->State().Pos3, e.Offset);
     QCOMPARE(ui().L7->text(), QString::number(e.Inner));
     QCOMPARE(ui().L8->text(), QString::number(e.Outer));
     QCOMPARE(ui().L10->text(), QString::number(e.Offset));
     QCOMPARE(ui().r1->isChecked(), e.Curve == CurveMode::Epicycloid);
     QCOMPARE(ui().R2->isChecked(), e.Curve == CurveMode::Hypocycloid);
-    const int turns = ClosingTurnsOf(e.Curve, e.Inner, e.Outer, e.Offset);
-    QVERIFY(ui().TB4->Position() >= turns);
-    QCOMPARE(window->State().Pos4, ui().TB4->Position());
-    QCOMPARE(window->State().RollAngle, 360.0 * turns); // the whole closed curve
+    QCOMPARE(ui().TB4->Position(), window->State().Pos4);
+    QCOMPARE(window->State().RollAngle,
+             360.0 * ClosingTurnsOf(e.Curve, e.Inner, e.Outer, e.Offset));
 
-    // The picture is the frame of exactly this state.
-    LessonState state = window->State();
+    // The picture is the frame of exactly this description.
+    FrameInput frame = FrameInputOf(window->TheLesson().Settings());
     QImage expected(window->Frame().size(), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        PaintFrame(painter, state, window->CurrentFrameSize(), window->CurrentSwitches());
+        PaintFrame(painter, frame.State, frame.Size, frame.Switches);
     }
     QCOMPARE(window->Frame(), expected);
 }

@@ -49,7 +49,7 @@ void TestScreens::startsWholeOnTheScreen()
 
     // Every control of the lesson stays in view and the reset pass ran for
     // the size the window got.
-    Ui::TFInter &ui = window.Controls();
+    Form ui(window);
     for (QWidget *w : std::initializer_list<QWidget *>{ui.TB1, ui.TB2, ui.TB3, ui.TB4, ui.Rx1,
                                                        ui.D2, ui.R3, ui.CB1, ui.CB2})
         QVERIFY2(IsOnScreen(w), qPrintable(w->objectName()));
