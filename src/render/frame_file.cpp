@@ -58,6 +58,9 @@ QString ReasonOfFailure(int error, const QString &path, qint64 bytes, const QSav
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
+    case EFBIG:
+        return QStringLiteral("die Datei wäre größer, als der Datenträger oder das System eine "
+                              "Datei werden lässt");
     case EACCES:
     case EPERM:
         return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
@@ -82,58 +85,17 @@ QString ReasonOfFailure(int error, const QString &path, qint64 bytes, const QSav
     return file.errorString().isEmpty() ? QStringLiteral("unbekannter Fehler") : file.errorString();
 }
 
-// The frame as the bytes of a PNG or SVG file; empty on failure.
-QByteArray ComposeFile(bool svg, LessonState &state, const FrameSize &size,
-                       const SceneSwitches &switches)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
-        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
-        generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
-        generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return {};
-        // A one-pixel line at whole coordinate x covers pixel x, from x to
-        // x + 1, on a bitmap; drawn half a pixel further it covers the same
-        // area in the vector picture. The frame's outline one pixel outside
-        // the picture then stays outside, as on the bitmap.
-        painter.translate(0.5, 0.5);
-        PaintFrame(painter, state, size, switches);
-        painter.end();
-        QByteArray bytes = buffer.data();
-        // The picture's size in pixels, as given, in place of the generator's
-        // millimetres at 72 dots per inch.
-        const qsizetype svgStart = bytes.indexOf("<svg");
-        const qsizetype svgEnd = bytes.indexOf('>', svgStart);
-        if (svgStart < 0 || svgEnd < 0)
-            return {};
-        QByteArray header = bytes.mid(svgStart, svgEnd - svgStart);
-        static const QRegularExpression width(QStringLiteral(" width=\"[^\"]*\""));
-        static const QRegularExpression height(QStringLiteral(" height=\"[^\"]*\""));
-        QString text = QString::fromUtf8(header);
-        text.replace(width, QStringLiteral(" width=\"%1\"").arg(size.PanelWidth));
-        text.replace(height, QStringLiteral(" height=\"%1\"").arg(size.PanelHeight));
-        bytes.replace(svgStart, svgEnd - svgStart, text.toUtf8());
-        return bytes;
-    }
-    QImage image(size.PanelWidth, size.PanelHeight, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    {
-        QPainter painter(&image);
-        PaintFrame(painter, state, size, switches);
-    }
-    if (!image.save(&buffer, "PNG"))
-        return {};
-    return buffer.data();
-}
-
 } // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return PictureFormat::Png;
+    if (suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+        return PictureFormat::Svg;
+    return std::nullopt;
+}
 
 void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
                 const SceneSwitches &switches)
@@ -142,14 +104,87 @@ void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
     Darstellungx(canvas, state, size, switches);
 }
 
-QString RenderToFile(const QString &path, const FrameSettings &settings)
+void DrawPicture(QPainter &painter, const FrameSettings &settings)
 {
-    const FrameInput frame = FrameInputOf(settings);
-    return WriteFrameFile(path, frame.State, frame.Size, frame.Switches);
+    FrameInput frame = FrameInputOf(settings);
+    PaintFrame(painter, frame.State, frame.Size, frame.Switches);
 }
 
-QString WriteFrameFile(const QString &path, const LessonState &lesson, const FrameSize &size,
-                       const SceneSwitches &switches)
+QImage PictureImage(const FrameSettings &settings)
+{
+    QImage image(settings.Width, settings.Height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    DrawPicture(painter, settings);
+    return image;
+}
+
+QByteArray PictureFile(const FrameSettings &settings, PictureFormat format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Png) {
+        const QImage image = PictureImage(settings);
+        if (image.isNull() || !image.save(&buffer, "PNG"))
+            return {};
+        return buffer.data();
+    }
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(settings.Width, settings.Height));
+    generator.setViewBox(QRect(0, 0, settings.Width, settings.Height));
+    generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
+    generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return {};
+    // A one-pixel line at whole coordinate x covers pixel x, from x to x + 1,
+    // on a bitmap; drawn half a pixel further it covers the same area in the
+    // vector picture. The frame's outline one pixel outside the picture then
+    // stays outside, as on the bitmap.
+    painter.translate(0.5, 0.5);
+    DrawPicture(painter, settings);
+    painter.end();
+    QByteArray bytes = buffer.data();
+    // The picture's size in pixels, as given, in place of the generator's
+    // millimetres at 72 dots per inch.
+    const qsizetype svgStart = bytes.indexOf("<svg");
+    const qsizetype svgEnd = bytes.indexOf('>', svgStart);
+    if (svgStart < 0 || svgEnd < 0)
+        return {};
+    QByteArray header = bytes.mid(svgStart, svgEnd - svgStart);
+    static const QRegularExpression width(QStringLiteral(" width=\"[^\"]*\""));
+    static const QRegularExpression height(QStringLiteral(" height=\"[^\"]*\""));
+    QString text = QString::fromUtf8(header);
+    text.replace(width, QStringLiteral(" width=\"%1\"").arg(settings.Width));
+    text.replace(height, QStringLiteral(" height=\"%1\"").arg(settings.Height));
+    bytes.replace(svgStart, svgEnd - svgStart, text.toUtf8());
+    return bytes;
+}
+
+QString RenderToFile(const QString &path, const FrameSettings &settings)
+{
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format)
+        return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ein Bild wird als PNG "
+                              "(.png) oder SVG (.svg) gespeichert.")
+            .arg(Quoted(path));
+    if (const QString reason = ReasonBeforeWriting(path); !reason.isEmpty())
+        return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
+            .arg(Quoted(path), reason);
+    // The whole file is composed in memory first, so that nothing but the
+    // writing itself can fail on the disk.
+    const QByteArray bytes = PictureFile(settings, *format);
+    if (bytes.isEmpty())
+        return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
+            .arg(Quoted(path), *format == PictureFormat::Svg
+                                   ? QStringLiteral("SVG-Ausgabe nicht möglich")
+                                   : QStringLiteral("zu wenig Speicher für das Bild"));
+    return WriteWholeFile(path, bytes);
+}
+
+QString WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     auto failure = [&](const QString &reason) {
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
@@ -157,16 +192,6 @@ QString WriteFrameFile(const QString &path, const LessonState &lesson, const Fra
     };
     if (const QString reason = ReasonBeforeWriting(path); !reason.isEmpty())
         return failure(reason);
-
-    LessonState state = lesson; // composing a frame writes ShiftX
-    const bool svg =
-        QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-    // The whole file is composed in memory first, so that nothing but the
-    // writing itself can fail on the disk.
-    const QByteArray bytes = ComposeFile(svg, state, size, switches);
-    if (bytes.isEmpty())
-        return failure(svg ? QStringLiteral("SVG-Ausgabe nicht möglich")
-                           : QStringLiteral("zu wenig Speicher für das Bild"));
 
     // QSaveFile writes beside the target (through a link, beside the file it
     // points to) and renames on commit, so a failure never leaves a

@@ -18,13 +18,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -164,13 +162,7 @@ QString LessonActions::LastFolder() const
 
 QString LessonActions::SaveFrame(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        return QStringLiteral("Das Bild kann nur als PNG (.png) oder SVG (.svg) gespeichert "
-                              "werden, nicht als \u201E%1\u201C.")
-            .arg(QFileInfo(path).fileName());
-    const FrameInput frame = FrameInputOf(window_.TheLesson().Settings());
-    const QString error = WriteFrameFile(path, frame.State, frame.Size, frame.Switches);
+    const QString error = RenderToFile(path, window_.TheLesson().Settings());
     if (error.isEmpty()) {
         const QFileInfo info(path);
         lastFile_ = info.absoluteFilePath();
@@ -193,23 +185,19 @@ QString LessonActions::RenderCommand(const QString &path, QString *problem) cons
 
 void LessonActions::CopyFrame()
 {
-    auto *mime = new QMimeData;
-    mime->setImageData(window_.Frame());
-    FrameInput frame = FrameInputOf(window_.TheLesson().Settings());
-    const FrameSize &size = frame.Size;
-    QByteArray svg;
+    // The same picture as a saved PNG and SVG, from the same routine.
+    const FrameSettings settings = window_.TheLesson().Settings();
+    const QImage image = PictureImage(settings);
+    QByteArray png;
     {
-        QBuffer buffer(&svg);
+        QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
-        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
-        generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
-        QPainter painter(&generator);
-        PaintFrame(painter, frame.State, size, frame.Switches);
+        image.save(&buffer, "PNG");
     }
-    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    auto *mime = new QMimeData;
+    mime->setImageData(image);
+    mime->setData(QStringLiteral("image/png"), png);
+    mime->setData(QStringLiteral("image/svg+xml"), PictureFile(settings, PictureFormat::Svg));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -242,10 +230,21 @@ void LessonActions::CopyCommand()
     QGuiApplication::clipboard()->setText(command);
 }
 
-QString LessonActions::PrintTo(QPagedPaintDevice &device) const
+QString LessonActions::PrintTo(QPrinter &printer) const
 {
-    const FrameInput frame = FrameInputOf(window_.TheLesson().Settings());
-    return PaintWorksheet(device, frame.State, frame.Size, frame.Switches);
+    const FrameSettings settings = window_.TheLesson().Settings();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF file is written whole or not at all, as a saved picture is:
+        // composed in memory, then written beside the old file and renamed.
+        QString error;
+        const QByteArray pdf =
+            WorksheetPdf(settings, printer.pageLayout(), printer.resolution(), &error);
+        if (pdf.isEmpty())
+            return error.isEmpty() ? QStringLiteral("Das Arbeitsblatt konnte nicht erzeugt werden.")
+                                   : error;
+        return WriteWholeFile(printer.outputFileName(), pdf);
+    }
+    return PaintWorksheet(printer, settings);
 }
 
 void LessonActions::SaveWithDialog()

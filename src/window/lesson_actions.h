@@ -13,7 +13,7 @@
 #include <QString>
 
 class QAction;
-class QPagedPaintDevice;
+class QPrinter;
 
 namespace zyk {
 
@@ -41,10 +41,11 @@ public:
     // The --render command that draws the picture on screen into path; empty
     // with a German message in problem when the picture cannot be given so.
     QString RenderCommand(const QString &path, QString *problem = nullptr) const;
-    // The picture as an image on the clipboard, with SVG beside it.
+    // The picture as an image (PNG) on the clipboard, with SVG beside it.
     void CopyFrame();
-    // The worksheet page of the picture on screen.
-    QString PrintTo(QPagedPaintDevice &device) const;
+    // The worksheet page of the picture on screen, on paper or into the PDF
+    // file the printer names. Returns an empty string or a German message.
+    QString PrintTo(QPrinter &printer) const;
 
     // The views the lesson shows, as the menu's check marks.
     void ShowViews(const ViewOptions &views);

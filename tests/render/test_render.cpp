@@ -2,11 +2,14 @@
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
 // example as pixels, SVG output, and how picture files are written: whole or
 // not at all, never over something that is not a regular file.
+#include "render/file_size_limit.h"
 #include "render/frame_file.h"
 #include "render/painter_canvas.h"
+#include "render/worksheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 using namespace zyk;
+using namespace zyk::test;
 
 namespace {
 
@@ -123,6 +127,8 @@ private Q_SLOTS:
     void linkToFileIsWrittenThrough();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
 };
 
 void TestRender::lineToLeavesOutEndPoint()
@@ -284,10 +290,8 @@ void TestRender::refusedTargets()
     QVERIFY(QFile::link(QStringLiteral("ordner.png"), folder + QStringLiteral("/link-ordner.png")));
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
 
-    LessonState state = FrameInputOf(FrameSettings{}).State;
     const QString path = folder + QLatin1Char('/') + target;
-    const QString message =
-        WriteFrameFile(path, state, FrameSize::Uniform(826, 665), SceneSwitches{});
+    const QString message = RenderToFile(path, FrameSettings{});
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY(message.startsWith(QStringLiteral("Die Datei")));
 
@@ -327,11 +331,11 @@ void TestRender::linkToFileIsWrittenThrough()
 void TestRender::fullDiskKeepsOldFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("throughProgram"); // --render, or the window's WriteFrameFile
+    QTest::addColumn<bool>("throughProgram"); // --render, or the window's RenderToFile
     QTest::newRow("svg by --render") << "keep.svg" << true;
     QTest::newRow("png by --render") << "keep.png" << true;
-    QTest::newRow("svg by WriteFrameFile") << "keep.svg" << false;
-    QTest::newRow("png by WriteFrameFile") << "keep.png" << false;
+    QTest::newRow("svg by RenderToFile") << "keep.svg" << false;
+    QTest::newRow("png by RenderToFile") << "keep.png" << false;
 }
 
 void TestRender::fullDiskKeepsOldFile()
@@ -362,13 +366,72 @@ void TestRender::fullDiskKeepsOldFile()
         o.Grid = GridChoice::Paper;
         o.Gear = true;
         o.Curve = CurveMode::BothCurves;
-        const FrameInput frame = FrameInputOf(o);
-        message = WriteFrameFile(path, frame.State, frame.Size, frame.Switches);
+        message = RenderToFile(path, o);
     }
     QVERIFY2(message.contains(QStringLiteral("nicht genug Platz")), qPrintable(message));
     QCOMPARE(Contents(path), before);
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
              (QStringList{"filler", name}));
+}
+
+void TestRender::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughProgram");
+    QTest::newRow("png by --render") << "keep.png" << true;
+    QTest::newRow("svg by --render") << "keep.svg" << true;
+    QTest::newRow("png by RenderToFile") << "keep.png" << false;
+    QTest::newRow("svg by RenderToFile") << "keep.svg" << false;
+    QTest::newRow("pdf by WriteWholeFile") << "keep.pdf" << false;
+}
+
+void TestRender::failedWriteKeepsOldFile()
+{
+    // Every picture file stops at 4 KiB: the write fails in the middle, as on
+    // a disk that fills up while the file is written.
+    QFETCH(QString, name);
+    QFETCH(bool, throughProgram);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QByteArray before("the old file, kept whole");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    FrameSettings heavy;
+    heavy.Width = heavy.Height = 1000;
+    heavy.Grid = GridChoice::Paper;
+    heavy.Angle = 5760;
+    QString message;
+    if (throughProgram) {
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$@\""),
+                     QStringLiteral("sh"), QStringLiteral(ZYK_PROGRAM), QStringLiteral("--render"),
+                     path, QStringLiteral("--size"), QStringLiteral("1000x1000"),
+                     QStringLiteral("--grid"), QStringLiteral("paper"), QStringLiteral("--angle"),
+                     QStringLiteral("5760")});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.exitCode(), 1);
+        message = QString::fromLocal8Bit(shell.readAllStandardError());
+    } else if (name.endsWith(QLatin1String(".pdf"))) {
+        QString error;
+        const QByteArray pdf = WorksheetPdf(
+            heavy, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 1200,
+            &error);
+        QVERIFY2(pdf.size() > 4096, qPrintable(error));
+        const FileSizeLimit limit(4096);
+        message = WriteWholeFile(path, pdf);
+    } else {
+        const FileSizeLimit limit(4096);
+        message = RenderToFile(path, heavy);
+    }
+    QVERIFY2(message.contains(QStringLiteral("Die Datei")) &&
+                 message.contains(QStringLiteral("größer")),
+             qPrintable(message));
+    QCOMPARE(Contents(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name}); // nothing left behind
 }
 
 int main(int argc, char **argv)

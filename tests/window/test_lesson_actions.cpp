@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "core/curve_examples.h"
 #include "core/curve_facts.h"
+#include "render/file_size_limit.h"
 #include "render/frame_file.h"
+#include "script/embedded_script.h"
 #include "test_main.h"
 #include "window/lesson_actions.h"
 #include "window_fixture.h"
@@ -24,6 +26,18 @@
 using namespace zyk;
 using namespace zyk::test;
 
+namespace {
+
+QStringList Lines(const std::vector<std::string> &lines)
+{
+    QStringList result;
+    for (const std::string &line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+} // namespace
+
 class TestLessonActions : public QObject
 {
     Q_OBJECT
@@ -40,9 +54,13 @@ private Q_SLOTS:
     void saveMatchesRender_data();
     void saveMatchesRender();
     void saveRefusesAndKeepsNothing();
+    void copiedCommandDrawsTheWindowsFrame_data();
+    void copiedCommandDrawsTheWindowsFrame();
+    void copiedCommandNamesTheProgramAndRefusesWhatItCannotSay();
     void copyImageAndSvg();
     void copyLeavesSelectedText();
     void printWorksheetToPdf();
+    void failedPrintKeepsOldFile();
     void examplesSetTheControls_data();
     void examplesSetTheControls();
     void animationKeys();
@@ -212,17 +230,115 @@ void TestLessonActions::saveRefusesAndKeepsNothing()
     QCOMPARE(actions().LastFolder(), folder); // a failure is not remembered
 }
 
+void TestLessonActions::copiedCommandDrawsTheWindowsFrame_data()
+{
+    QTest::addColumn<QString>("view");
+    for (const char *view :
+         {"plain", "reine Kurve", "Zahnrad", "Hypozykloide", "beide Kurven", "Punktraster",
+          "Millimeterpapier", "Projektoransicht", "Kurveninfo", "Einpassen", "odd size",
+          "very wide window", "Rosette (8 : 3)", "everything at once"})
+        QTest::newRow(view) << view;
+}
+
+void TestLessonActions::copiedCommandDrawsTheWindowsFrame()
+{
+    // The copied command, run by a shell, makes the program write exactly the
+    // frame the window shows.
+    QFETCH(QString, view);
+    auto change = [&](auto edit) { ChangePicture(*window, edit); };
+    SetRollAngle(*window, 437.5);
+    if (view == QLatin1String("reine Kurve"))
+        ui().CB1->click();
+    else if (view == QLatin1String("Zahnrad"))
+        ui().CB2->click();
+    else if (view == QLatin1String("Hypozykloide"))
+        ui().R2->click();
+    else if (view == QLatin1String("beide Kurven"))
+        ui().R3->click();
+    else if (view == QLatin1String("Punktraster"))
+        change([](FrameSettings &s) { s.Grid = GridChoice::Dots; });
+    else if (view == QLatin1String("Millimeterpapier"))
+        change([](FrameSettings &s) { s.Grid = GridChoice::Paper; });
+    else if (view == QLatin1String("Projektoransicht"))
+        actions().Action(QStringLiteral("projector"))->trigger();
+    else if (view == QLatin1String("Kurveninfo"))
+        actions().Action(QStringLiteral("facts"))->trigger();
+    else if (view == QLatin1String("Einpassen"))
+        actions().Action(QStringLiteral("fit"))->trigger();
+    else if (view == QLatin1String("odd size"))
+        window->resize(777, 531);
+    else if (view == QLatin1String("very wide window")) // full screen on a row of wide screens
+        window->resize(9001, 694);
+    else if (view == QLatin1String("Rosette (8 : 3)"))
+        window->TheLesson().ApplyExample(CurveExamples().back());
+    else if (view == QLatin1String("everything at once"))
+        change([](FrameSettings &s) {
+            s = FrameSettings{
+                s.Width, s.Height,          120,  40,   15,  1000.5, 7, CurveMode::BothCurves, true,
+                true,    GridChoice::Paper, true, true, true};
+        });
+    QTRY_COMPARE(window->Frame().size(), Form(*window).P12->size());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("befehl.png"));
+    actions().SetCommandName(QStringLiteral(ZYK_PROGRAM));
+    QString problem;
+    const QString command = actions().RenderCommand(path, &problem);
+    QCOMPARE(problem, QString());
+    QVERIFY(command.startsWith(QStringLiteral(ZYK_PROGRAM " --render ")));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(60000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), window->Frame());
+}
+
+void TestLessonActions::copiedCommandNamesTheProgramAndRefusesWhatItCannotSay()
+{
+    QVERIFY(actions()
+                .RenderCommand(QStringLiteral("a.png"))
+                .startsWith(QStringLiteral("zykloide --render a.png --size 826x665 ")));
+    actions().SetCommandName(QStringLiteral("./run"));
+    QVERIFY(actions()
+                .RenderCommand(QStringLiteral("a.png"))
+                .startsWith(QStringLiteral("./run --render a.png ")));
+
+    // A lesson script may give "Innenkreis" a wider range than the program's
+    // options accept: no command then, but a message that says why.
+    std::vector<std::string> script = EmbeddedScript();
+    const auto inner = std::find(script.begin(), script.end(), std::string("#1"));
+    *(inner + 1) = "500";
+    *(inner + 4) = "400";
+    window = OpenWindow(Lines(script));
+    QCOMPARE(window->State().Pos1, 400);
+    QString problem;
+    QCOMPARE(window->Actions().RenderCommand(QStringLiteral("a.png"), &problem), QString());
+    QVERIFY2(problem.contains(QStringLiteral("20 bis 300")) &&
+                 problem.contains(QStringLiteral("\u201E400\u201C")),
+             qPrintable(problem));
+}
+
 void TestLessonActions::copyImageAndSvg()
 {
+    // The clipboard gets the very picture that "Bild speichern" writes: the
+    // same pixels, the same SVG declaring the size in pixels.
     QGuiApplication::clipboard()->clear();
     Press(QKeySequence("Ctrl+C"), ui().TB1);
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime);
     QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
              window->Frame());
+    QCOMPARE(QImage::fromData(mime->data(QStringLiteral("image/png")))
+                 .convertToFormat(QImage::Format_RGB32),
+             window->Frame());
     const QByteArray svg = mime->data(QStringLiteral("image/svg+xml"));
-    QVERIFY(svg.contains("<svg"));
-    QVERIFY(svg.contains("</svg>"));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("bild.svg"));
+    QCOMPARE(actions().SaveFrame(saved), QString());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(svg, file.readAll());
+    QVERIFY(svg.contains(" width=\"826\" height=\"665\""));
 }
 
 void TestLessonActions::copyLeavesSelectedText()
@@ -298,6 +414,32 @@ void TestLessonActions::printWorksheetToPdf()
     const double frameBottom = page.height() * 0.07 + page.width() * 0.86 * 665 / 826;
     QVERIFY(lowestRed < frameBottom);
     QVERIFY2(darkBelow > 10, "the parameters are written beneath the picture");
+}
+
+void TestLessonActions::failedPrintKeepsOldFile()
+{
+    // Printing into a PDF file that cannot be written whole: the old file
+    // stays as it was and the failure is reported, not success.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    const QByteArray before("the old worksheet, kept whole");
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString message;
+    {
+        const FileSizeLimit limit(1024);
+        message = actions().PrintTo(printer);
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Die Datei")), qPrintable(message));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"blatt.pdf"});
 }
 
 void TestLessonActions::examplesSetTheControls_data()
