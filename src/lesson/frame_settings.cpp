@@ -7,7 +7,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace zyk {
 
@@ -35,6 +37,20 @@ std::optional<int> WholeNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+// A number as a stream in the classic locale reads it: with a decimal point
+// whatever locale the program runs in, correctly rounded; the whole text or
+// nothing.
+std::optional<double> ClassicNumber(const std::string &text)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof())
+        return std::nullopt;
+    return value;
+}
+
 // Degrees: digits with an optional decimal point or comma, an optional "+".
 std::optional<double> Degrees(std::string_view text)
 {
@@ -49,21 +65,29 @@ std::optional<double> Degrees(std::string_view text)
         return std::nullopt;
     if (plain.back() == '.')
         plain.pop_back(); // "5." is 5
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    const std::optional<double> value = ClassicNumber(plain);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
 
-// The shortest decimal text that reads back as the same double.
+// The shortest decimal text without an exponent that reads back as the same
+// double.
 std::string DegreesText(double value)
 {
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed;
+    // A double needs at most 17 significant digits; a small one that many
+    // after its leading zeros.
+    constexpr int MostDigits = 17 + 330;
+    for (int digits = 0; digits <= MostDigits; ++digits) {
+        out.str({});
+        out << std::setprecision(digits) << value;
+        if (!std::isfinite(value) || ClassicNumber(out.str()) == value)
+            break;
+    }
+    return out.str();
 }
 
 std::string CurveName(CurveMode mode)
