@@ -49,6 +49,7 @@ private Q_SLOTS:
 
     void entriesAndShortcuts_data();
     void entriesAndShortcuts();
+    void menuOrder();
     void viewsFromAnyFocus_data();
     void viewsFromAnyFocus();
     void saveMatchesRender_data();
@@ -98,6 +99,8 @@ void TestLessonActions::entriesAndShortcuts_data()
                            << "Kurveninfo" << QKeySequence("Ctrl+I");
     QTest::newRow("projector") << "projector"
                                << "Projektoransicht" << QKeySequence("Ctrl+L");
+    QTest::newRow("fit") << "fit"
+                         << "Einpassen" << QKeySequence("Ctrl+0");
     QTest::newRow("simulation") << "simulation"
                                 << "Simulation starten/anhalten" << QKeySequence("F5");
     QTest::newRow("stop") << "stop"
@@ -131,12 +134,24 @@ void TestLessonActions::entriesAndShortcuts()
     }
 }
 
+void TestLessonActions::menuOrder()
+{
+    // One menu, built in one place: the views together, quitting last.
+    QStringList names;
+    for (const QAction *action : ui().PaintBox1->actions())
+        names << action->objectName();
+    QCOMPARE(names, (QStringList{"save", "command", "copy", "print", "separator1", "examples",
+                                 "facts", "projector", "fit", "separator2", "simulation", "stop",
+                                 "fullscreen", "separator3", "quit"}));
+}
+
 void TestLessonActions::viewsFromAnyFocus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Kurveninfo") << "facts" << QKeySequence("Ctrl+I");
     QTest::newRow("Projektoransicht") << "projector" << QKeySequence("Ctrl+L");
+    QTest::newRow("Einpassen") << "fit" << QKeySequence("Ctrl+0");
 }
 
 void TestLessonActions::viewsFromAnyFocus()
@@ -156,6 +171,13 @@ void TestLessonActions::viewsFromAnyFocus()
     Press(keys, ui().D2); // and on the button
     QVERIFY(!action->isChecked());
     QCOMPARE(window->Frame(), before); // off again: not one pixel differs
+
+    // Views the lesson sets (a lesson file, say) show as the menu's marks.
+    window->TheLesson().SetViews(ViewOptions{true, true, true});
+    QVERIFY(action->isChecked());
+    window->TheLesson().SetViews(ViewOptions{});
+    QVERIFY(!action->isChecked());
+    QCOMPARE(window->Frame(), before);
 }
 
 void TestLessonActions::saveMatchesRender_data()
