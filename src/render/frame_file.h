@@ -47,6 +47,14 @@ void PaintFrame(QPainter &painter, LessonState &state, const FrameSize &size,
 QString WriteFrameFile(const QString &path, const LessonState &state, const FrameSize &size,
                        const SceneSwitches &switches);
 
+// Why no picture can be written to path, found before anything is composed:
+// empty if nothing speaks against it, else the reason in German. A link is
+// judged by what it leads to. Every writer of picture files asks this first.
+QString FileTargetProblem(const QString &path);
+
+// The cause of a failed write with the system's error number, in German.
+QString ReasonOfWriteError(int error);
+
 // The lesson state that a frame of these options is drawn from.
 LessonState StateFor(const RenderOptions &options);
 
