@@ -40,7 +40,8 @@ private Q_SLOTS:
     void saveMatchesRender();
     void saveRefusesAndKeepsNothing();
     void copyImageAndSvg();
-    void copyLeavesSelectedText();
+    void copyKeyTakesChosenTextElsePicture_data();
+    void copyKeyTakesChosenTextElsePicture();
     void printWorksheetToPdf();
     void examplesSetTheControls_data();
     void examplesSetTheControls();
@@ -225,16 +226,53 @@ void TestLessonActions::copyImageAndSvg()
     QVERIFY(svg.contains("</svg>"));
 }
 
-void TestLessonActions::copyLeavesSelectedText()
+void TestLessonActions::copyKeyTakesChosenTextElsePicture_data()
 {
-    QGuiApplication::clipboard()->clear();
-    QPlainTextEdit *memo = ui().M2;
-    memo->setFocus();
-    memo->selectAll();
-    QVERIFY(memo->textCursor().hasSelection());
-    Press(QKeySequence("Ctrl+C"), memo);
-    QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
-    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("before"); // what the learner did there first
+    QTest::addColumn<bool>("keepsText"); // else Ctrl+C copies the picture
+    QTest::newRow("description, text selected") << "M2"
+                                                << "select" << true;
+    QTest::newRow("description, nothing selected") << "M2"
+                                                   << "" << false;
+    QTest::newRow("editable field, text selected") << "E1"
+                                                   << "select" << true;
+    // The spin fields select their number by themselves on every step.
+    QTest::newRow("Verzögerung after a step") << "Rx1"
+                                              << "step" << false;
+    QTest::newRow("Schrittweite after a step") << "rx2"
+                                               << "step" << false;
+}
+
+void TestLessonActions::copyKeyTakesChosenTextElsePicture()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, before);
+    QFETCH(bool, keepsText);
+    ui().P25->show(); // the text fields, which this lesson keeps hidden
+    ui().E1->setText(QStringLiteral("150"));
+    QWidget *w = window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    if (before == QLatin1String("select"))
+        QVERIFY(QMetaObject::invokeMethod(w, "selectAll"));
+    else if (before == QLatin1String("step"))
+        QTest::keyClick(w, Qt::Key_Up);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keySequence(w, QKeySequence::Copy);
+    const QMimeData *mime = clipboard->mimeData();
+    QVERIFY(mime);
+    if (keepsText) {
+        QVERIFY(!mime->hasImage());
+        QVERIFY(!clipboard->text().isEmpty());
+    } else {
+        QVERIFY2(mime->hasImage(), qPrintable(clipboard->text()));
+        QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
+                 window->Frame());
+    }
 }
 
 void TestLessonActions::printWorksheetToPdf()
