@@ -2,7 +2,6 @@
 #include "draw/curve_facts_text.h"
 
 #include "core/curve_facts.h"
-#include "draw/rolling_circle_scene.h"
 
 #include <algorithm>
 #include <string>
@@ -10,19 +9,26 @@
 
 namespace zyk {
 
-void DrawCurveFacts(const FrameContext &frame, const LessonState &state)
+std::vector<std::string> CurveFactLines(const LessonState &state, bool hypoSelected,
+                                        bool bothSelected)
 {
-    const CurveMode mode = CurveModeOf(frame);
     std::vector<std::string> lines;
     auto add = [&](CurveFamily family) {
         for (std::string &line :
              DescribeCurve(family, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
             lines.push_back(std::move(line));
     };
-    if (mode != CurveMode::Hypocycloid)
+    if (bothSelected || !hypoSelected)
         add(CurveFamily::Epicycloid);
-    if (mode != CurveMode::Epicycloid)
+    if (bothSelected || hypoSelected)
         add(CurveFamily::Hypocycloid);
+    return lines;
+}
+
+void DrawCurveFacts(const FrameContext &frame, const LessonState &state)
+{
+    const std::vector<std::string> lines =
+        CurveFactLines(state, frame.HypoSelected, frame.BothSelected);
 
     Canvas &c = frame.canvas;
     const int points = frame.Projector ? 16 : 10;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/worksheet.h"
 
-#include "core/curve_facts.h"
+#include "draw/curve_facts_text.h"
 #include "render/frame_file.h"
 
 #include <QFont>
@@ -48,15 +48,8 @@ QStringList WorksheetLines(const LessonState &state, const SceneSwitches &switch
         views << QStringLiteral("Zahnrad");
     if (!views.isEmpty())
         lines << QStringLiteral("Darstellung: %1").arg(views.join(QStringLiteral(", ")));
-    auto facts = [&](CurveFamily family) {
-        for (const std::string &line :
-             DescribeCurve(family, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
-            lines << QString::fromStdString(line);
-    };
-    if (!hypo)
-        facts(CurveFamily::Epicycloid);
-    if (hypo || both)
-        facts(CurveFamily::Hypocycloid);
+    for (const std::string &line : CurveFactLines(state, hypo, both))
+        lines << QString::fromStdString(line);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/desktop_citizen.h"
 
+#include "draw/curve_facts_text.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
@@ -9,6 +10,7 @@
 #include "widgets/track_bar.h"
 #include "window/tfinter.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -76,6 +78,53 @@ protected:
         return true; // at either end the choice stays where it is
     }
 };
+
+// A panel as screen readers see it: with only the children the user can see.
+// Qt lists every child that is not hidden, also controls that lie outside
+// their panel (those of other lessons, parked out of sight), and the items of
+// a hidden list still report themselves as showing; a child that is not on
+// screen is left out here with all that it holds.
+class OnScreenChildren final : public QAccessibleWidget
+{
+public:
+    explicit OnScreenChildren(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    int childCount() const override { return int(Shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> Shown() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && IsOnScreen(w))
+                shown.append(w);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *PanelInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zyk::AlignedPanel") && object && object->isWidgetType())
+        return new OnScreenChildren(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+const QString DrawingAreaHelp =
+    QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
+                   "öffnet ein Menü");
 
 // What each control is for, as a screen reader says it after its name.
 struct SliderRow
@@ -214,6 +263,21 @@ void UpdateAccessibleTexts(TFInter &window)
     }
 }
 
+void DescribeDrawingArea(TFInter &window)
+{
+    const SceneSwitches switches = window.CurrentSwitches();
+    QString description = DrawingAreaHelp;
+    if (switches.CurveFacts) {
+        QStringList facts;
+        for (const std::string &line :
+             CurveFactLines(window.State(), switches.HypoSelected, switches.BothSelected))
+            facts << QString::fromStdString(line);
+        description =
+            QStringLiteral("Kurveninfo: %1. %2").arg(facts.join(QStringLiteral("; ")), description);
+    }
+    window.Controls().PaintBox1->setAccessibleDescription(description);
+}
+
 QRect StartClientRect(QSize designed, QSize minimum, const QRect &available, const QMargins &frame)
 {
     const QSize room = available.size().shrunkBy(frame);
@@ -245,10 +309,11 @@ QAction *MakeDesktopCitizen(TFInter &window)
                      [&window](bool on) { window.SetFitView(on); });
     ui.PaintBox1->addAction(fit);
 
-    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"),
-            QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
-                           "öffnet ein Menü"),
-            false);
+    // Screen readers meet the panels through PanelInterface; installed once,
+    // before anything asks for the window's accessible interfaces.
+    [[maybe_unused]] static const bool panelsInstalled =
+        (QAccessible::installFactory(PanelInterface), true);
+    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"), DrawingAreaHelp, false);
     SetHelp(ui.Rx1, QStringLiteral("Verzögerung"),
             QStringLiteral("Pause zwischen zwei Schritten der Simulation in Millisekunden "
                            "(1 bis 50)"),

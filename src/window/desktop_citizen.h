@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the lesson window behave like a good desktop program on any
 // desktop: its own light palette, a keyboard focus chain over the controls the
-// user can see, names and descriptions for screen readers, German tooltips,
+// user can see, names and descriptions for screen readers, who find only what
+// is on screen, German tooltips,
 // the drawing area's "Einpassen" entry, and a start size and place that fit
 // small screens. The window definition leaves all of this open.
 #pragma once
@@ -39,6 +40,10 @@ void UpdateFocusChain(TFInter &window);
 
 // Accessible names and descriptions from the captions the script has set.
 void UpdateAccessibleTexts(TFInter &window);
+
+// The drawing area's description for screen readers: what it shows and, while
+// the curve facts are shown, the facts themselves. Runs with every frame.
+void DescribeDrawingArea(TFInter &window);
 
 // Whether the widget's centre lies inside every one of its ancestors, so that
 // the user can see it (a shown widget may still lie outside its panel).

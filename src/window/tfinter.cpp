@@ -300,6 +300,7 @@ void TFInter::Darstellung(QObject *)
         const QRegion changed = layers_.Compose(FrameBitmap, state_, CurrentFrameSize(), switches);
         ui->PaintBox1->ShowFrame(changed);
     }
+    DescribeDrawingArea(*this);
     ++frameCount_;
 }
 
