@@ -65,6 +65,7 @@ private Q_SLOTS:
     void arrowsStayAmongVisibleChoices();
     void screenReaderNamesAndValues();
     void screenReaderFindsOnlyWhatIsShown();
+    void focusMarkedFromTheStart();
     void fitViewEntryAndShortcut();
     void startPlace_data();
     void startPlace();
@@ -246,6 +247,22 @@ void TestDesktopCitizen::screenReaderFindsOnlyWhatIsShown()
              qPrintable(area->text(QAccessible::Description)));
     QTest::keyClick(ui.TB1, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!area->text(QAccessible::Description).contains(QStringLiteral("Spitzen")));
+}
+
+void TestDesktopCitizen::focusMarkedFromTheStart()
+{
+    // The arrow keys move "Innenkreis" from the start, so it looks from the
+    // start as it does once Tab has brought the focus there, with the mark.
+    Ui::TFInter &ui = window->Controls();
+    QCOMPARE(QApplication::focusWidget(), ui.TB1);
+    const QImage frame = window->Frame().copy();
+    const QImage atStart = ui.TB1->grab().toImage();
+    QTest::keyClick(ui.TB1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.TB2);
+    QTest::keyClick(ui.TB2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ui.TB1);
+    QCOMPARE(ui.TB1->grab().toImage(), atStart);
+    QCOMPARE(window->Frame(), frame); // the picture knows nothing of focus
 }
 
 void TestDesktopCitizen::fitViewEntryAndShortcut()
