@@ -48,6 +48,7 @@ private Q_SLOTS:
     void animationKeys();
     void fullScreenKeepsSettings();
     void quitKey();
+    void manualPageNamesEveryKeyAndOption();
 
 private:
     Ui::TFInter &ui() { return window->Controls(); }
@@ -437,6 +438,57 @@ void TestLessonActions::quitKey()
     QVERIFY(window->isVisible());
     Press(QKeySequence("Ctrl+Q"));
     QVERIFY(!window->isVisible());
+}
+
+void TestLessonActions::manualPageNamesEveryKeyAndOption()
+{
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man (man-db) is not installed");
+    QFile source(QStringLiteral(ZYK_MANUAL_PAGE));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString roff = QString::fromUtf8(source.readAll());
+
+    // The page as man shows it on a narrow and on a common terminal.
+    for (const int width : {50, 80}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QString::number(width));
+        process.setProcessEnvironment(env);
+        process.start(man, {QStringLiteral("-l"), QStringLiteral(ZYK_MANUAL_PAGE)});
+        QVERIFY(process.waitForFinished(60000));
+        QString text = QString::fromUtf8(process.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral(".\b"))); // bold by overstriking
+        QVERIFY2(text.contains(QStringLiteral("BESCHREIBUNG")), qPrintable(text));
+
+        // No word is broken across lines; a line may end in a hyphen only
+        // where the page itself writes one before a blank ("Epi- und").
+        static const QRegularExpression broken(QStringLiteral("(\\S*\\p{L})[-\u2010]$"));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = broken.match(line);
+            QVERIFY2(!m.hasMatch() || roff.contains(m.captured(1) + QStringLiteral("- ")),
+                     qPrintable(QStringLiteral("width %1: %2").arg(width).arg(line)));
+        }
+
+        // Every option of --help, every key of the window with its entry.
+        const QString flat = text.simplified();
+        static const QRegularExpression option(QStringLiteral("--[a-z]+"));
+        for (const QRegularExpressionMatch &m : option.globalMatch(UsageText()))
+            QVERIFY2(flat.contains(m.captured()), qPrintable(m.captured()));
+        int keys = 0;
+        for (const QAction *action : window->findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            QString key = action->shortcut().toString(QKeySequence::PortableText);
+            key.replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+                .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+            QVERIFY2(flat.contains(key), qPrintable(key));
+            QVERIFY2(flat.contains(action->text()), qPrintable(action->text()));
+            ++keys;
+        }
+        QVERIFY(keys >= 18); // the menu's keys, "Einpassen" and the seven examples
+    }
 }
 
 ZYK_WIDGET_TEST_MAIN(TestLessonActions)
