@@ -110,10 +110,10 @@ zyk_build()
     }
 }
 
-# A heading for one phase of ./run-tests.
+# A heading for one phase of ./run-tests, with the time taken so far.
 zyk_phase()
 {
-    printf '\n==== %s ====\n' "$*"
+    printf '\n==== %s ==== (%d:%02d min so far)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
 }
 
 # zyk_preset_build PRESET [targets...]: configures and builds a CMake preset of
