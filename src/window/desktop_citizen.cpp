@@ -79,7 +79,8 @@ protected:
     }
 };
 
-// A panel as screen readers see it: with only the children the user can see.
+// A panel as screen readers see it: with only the children the user can see,
+// and named by its caption.
 // Qt lists every child that is not hidden, also controls that lie outside
 // their panel (those of other lessons, parked out of sight), and the items of
 // a hidden list still report themselves as showing; a child that is not on
@@ -100,6 +101,15 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+    // A panel that shows a caption (the title bar its lesson title) is read
+    // by it.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString caption = static_cast<const AlignedPanel *>(object())->Caption();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !caption.isEmpty())
+            return caption;
+        return QAccessibleWidget::text(t);
     }
 
 private:

@@ -229,8 +229,9 @@ void TestDesktopCitizen::screenReaderFindsOnlyWhatIsShown()
         QVERIFY2(!names.contains(hidden), qPrintable(hidden));
     // but all that the learner sees.
     for (const QString &shown :
-         QStringList{"Innenkreis", "Kurvenlänge", "Verzögerung", "Simulation", "Epizykloide",
-                     "beide Kurven", "reine Kurve", "Zeichenbereich", "Beschreibung"})
+         QStringList{"Epizykloide und Hypozykloide", "Innenkreis", "Kurvenlänge", "Verzögerung",
+                     "Simulation", "Epizykloide", "beide Kurven", "reine Kurve", "Zeichenbereich",
+                     "Beschreibung"})
         QVERIFY2(names.contains(shown), qPrintable(shown));
 
     // The curve facts, while shown, are the drawing area's description.
