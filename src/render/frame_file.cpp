@@ -195,7 +195,7 @@ QString FileTargetProblem(const QString &path)
     const QFileInfo given(path);
     const QByteArray name = QFile::encodeName(given.absoluteFilePath());
     if (QFile::encodeName(given.fileName()).size() > NameMax || name.size() > PathMax)
-        return QStringLiteral("der Name ist zu lang");
+        return ReasonOfWriteError(ENAMETOOLONG);
 
     // The target itself, through any links.
     struct stat info
