@@ -218,7 +218,9 @@ QString FileTargetProblem(const QString &path)
     const QString folder = QFileInfo(FinalTarget(path)).absolutePath();
     const QByteArray folderName = QFile::encodeName(folder);
     if (stat(folderName.constData(), &info) != 0)
-        return QStringLiteral("den Ordner %1 gibt es nicht").arg(Quoted(folder));
+        return errno == EACCES ? QStringLiteral("keine Berechtigung, den Ordner %1 zu öffnen")
+                                     .arg(Quoted(folder))
+                               : QStringLiteral("den Ordner %1 gibt es nicht").arg(Quoted(folder));
     if (!S_ISDIR(info.st_mode))
         return QStringLiteral("%1 ist kein Ordner").arg(Quoted(folder));
     if (access(folderName.constData(), W_OK | X_OK) != 0)

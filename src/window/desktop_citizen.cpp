@@ -79,12 +79,11 @@ protected:
     }
 };
 
-// A panel as screen readers see it: with only the children the user can see,
-// and named by its caption.
-// Qt lists every child that is not hidden, also controls that lie outside
-// their panel (those of other lessons, parked out of sight), and the items of
-// a hidden list still report themselves as showing; a child that is not on
-// screen is left out here with all that it holds.
+// A panel as screen readers see it: named by its caption, and with only the
+// children the user can see. Qt lists every child that is not hidden, also
+// controls that lie outside their panel (those of other lessons, parked out of
+// sight), and the items of a hidden list still report themselves as showing;
+// a child that is not on screen is left out here with all that it holds.
 class OnScreenChildren final : public QAccessibleWidget
 {
 public:

@@ -2,9 +2,9 @@
 // What makes the lesson window behave like a good desktop program on any
 // desktop: its own light palette, a keyboard focus chain over the controls the
 // user can see, names and descriptions for screen readers, who find only what
-// is on screen, German tooltips,
-// the drawing area's "Einpassen" entry, and a start size and place that fit
-// small screens. The window definition leaves all of this open.
+// is on screen, German tooltips, the drawing area's "Einpassen" entry, and a
+// start size and place that fit small screens. The window definition leaves
+// all of this open.
 #pragma once
 
 #include <QMargins>

@@ -287,6 +287,9 @@ void TestRender::refusedTargets_data()
     QTest::newRow("no permission")
         << "gesperrt/bild.png"
         << "Berechtigung zum Schreiben in den Ordner „.*/gesperrt“" << true;
+    QTest::newRow("folder inside a closed folder")
+        << "verschlossen/innen/bild.png"
+        << "keine Berechtigung, den Ordner „.*/verschlossen/innen“ zu öffnen" << true;
     QTest::newRow("read-only file in a writable folder")
         << "schreibgeschuetzt.png"
         << "die Datei ist schreibgeschützt" << true;
@@ -311,6 +314,8 @@ void TestRender::refusedTargets()
     QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
     QVERIFY(QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
                                   QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("verschlossen/innen")));
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/verschlossen"), {}));
     const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("pipe.png"), folder + QStringLiteral("/link-pipe.svg")));
@@ -344,8 +349,9 @@ void TestRender::refusedTargets()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(expected.match(r.err).hasMatch(), qPrintable(r.err));
     QCOMPARE(Entries(folder), before);
-    QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
-                          QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    for (const QString &locked : {QStringLiteral("/gesperrt"), QStringLiteral("/verschlossen")})
+        QFile::setPermissions(folder + locked,
+                              QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
 }
 
 void TestRender::linkToFileIsWrittenThrough()
