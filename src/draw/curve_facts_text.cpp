@@ -2,7 +2,6 @@
 #include "draw/curve_facts_text.h"
 
 #include "core/curve_facts.h"
-#include "draw/rolling_circle_scene.h"
 
 #include <algorithm>
 #include <string>

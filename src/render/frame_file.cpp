@@ -14,7 +14,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace zyk {
 
@@ -29,48 +32,38 @@ QString Quoted(const QString &text)
 constexpr qsizetype NameMax = NAME_MAX;
 constexpr qsizetype PathMax = PATH_MAX - 1;
 
-// Why the target cannot be written, found before writing; empty if nothing
-// speaks against it. A link is judged by what it points to.
-QString ReasonBeforeWriting(const QString &path)
+// Where a new file for path goes: through links, as QSaveFile follows them,
+// to the file (existing or not) that the last link names.
+QString FinalTarget(const QString &path)
 {
-    const QFileInfo target(path);
-    if (QFile::encodeName(target.fileName()).size() > NameMax ||
-        QFile::encodeName(target.absoluteFilePath()).size() > PathMax)
-        return QStringLiteral("der Name ist zu lang");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("den Ordner %1 gibt es nicht").arg(Quoted(folder.filePath()));
-    if (!folder.isDir())
-        return QStringLiteral("%1 ist kein Ordner").arg(Quoted(folder.filePath()));
-    if (target.exists() && target.isDir())
-        return QStringLiteral("das ist ein Ordner, keine Datei");
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe "
-                              "oder ein Socket)");
-    return {};
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    return target.absoluteFilePath();
 }
 
-// The reason for a failed open, write or commit: the common causes in German,
-// anything else as the system states it.
+// The reason for a failed open, write or commit, after FileTargetProblem found
+// nothing against the target: the common causes in German, anything else as
+// the system states it.
 QString ReasonOfFailure(int error, const QString &path, qint64 bytes, const QSaveFile &file)
 {
+    const QString folder = QFileInfo(FinalTarget(path)).absolutePath();
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
     case EFBIG:
-        return QStringLiteral("die Datei wäre größer, als der Datenträger oder das System eine "
-                              "Datei werden lässt");
+    case EROFS:
+    case ENAMETOOLONG:
+        return ReasonOfWriteError(error);
     case EACCES:
     case EPERM:
-        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
-    case EROFS:
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
-    case ENAMETOOLONG:
-        return QStringLiteral("der Name ist zu lang");
+        return QStringLiteral("keine Berechtigung zum Schreiben in den Ordner %1")
+            .arg(Quoted(folder));
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("den Ordner gibt es nicht");
+        // The folder was there a moment ago: a file system such as /proc that
+        // takes no new files, or the folder vanished meanwhile.
+        return QStringLiteral("im Ordner %1 lassen sich keine Dateien anlegen").arg(Quoted(folder));
     default:
         break;
     }
@@ -79,9 +72,11 @@ QString ReasonOfFailure(int error, const QString &path, qint64 bytes, const QSav
     struct statvfs fs
     {
     };
-    if (statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) == 0 &&
+    if (statvfs(QFile::encodeName(folder).constData(), &fs) == 0 &&
         qint64(fs.f_bavail) * qint64(fs.f_frsize) < bytes)
-        return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
+        return ReasonOfWriteError(ENOSPC);
+    if (error != 0)
+        return ReasonOfWriteError(error);
     return file.errorString().isEmpty() ? QStringLiteral("unbekannter Fehler") : file.errorString();
 }
 
@@ -170,7 +165,7 @@ QString RenderToFile(const QString &path, const FrameSettings &settings)
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: ein Bild wird als PNG "
                               "(.png) oder SVG (.svg) gespeichert.")
             .arg(Quoted(path));
-    if (const QString reason = ReasonBeforeWriting(path); !reason.isEmpty())
+    if (const QString reason = FileTargetProblem(path); !reason.isEmpty())
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
             .arg(Quoted(path), reason);
     // The whole file is composed in memory first, so that nothing but the
@@ -184,13 +179,81 @@ QString RenderToFile(const QString &path, const FrameSettings &settings)
     return WriteWholeFile(path, bytes);
 }
 
+QString ReasonOfWriteError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("auf dem Datenträger ist nicht genug Platz");
+    case EFBIG:
+        return QStringLiteral("die Datei würde zu groß");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung zum Schreiben");
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case ENAMETOOLONG:
+        return QStringLiteral("der Name ist zu lang");
+    case EIO:
+        return QStringLiteral("der Datenträger meldet einen Ein-/Ausgabefehler");
+    case EBADF:
+        return QStringLiteral("die Ausgabe ist geschlossen");
+    case EPIPE:
+        return QStringLiteral("das Programm, das die Ausgabe lesen sollte, hat sie geschlossen");
+    default:
+        // Rare causes: the system's own words, which may be English.
+        return QStringLiteral("Fehler des Systems: %1")
+            .arg(QString::fromLocal8Bit(strerror(error)));
+    }
+}
+
+QString FileTargetProblem(const QString &path)
+{
+    const QFileInfo given(path);
+    const QByteArray name = QFile::encodeName(given.absoluteFilePath());
+    if (QFile::encodeName(given.fileName()).size() > NameMax || name.size() > PathMax)
+        return ReasonOfWriteError(ENAMETOOLONG);
+
+    // The target itself, through any links.
+    struct stat info
+    {
+    };
+    if (stat(name.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return QStringLiteral("das ist ein Ordner, keine Datei");
+        if (!S_ISREG(info.st_mode))
+            return QStringLiteral("das ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe "
+                                  "oder ein Socket)");
+        if (access(name.constData(), W_OK) != 0)
+            return errno == EROFS ? ReasonOfWriteError(EROFS)
+                                  : QStringLiteral("die Datei ist schreibgeschützt");
+    } else if (errno == ELOOP) {
+        return QStringLiteral("die Verknüpfung führt im Kreis und zu keiner Datei");
+    }
+
+    // The folder that the new file is written into and renamed in.
+    const QString folder = QFileInfo(FinalTarget(path)).absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (stat(folderName.constData(), &info) != 0)
+        return errno == EACCES ? QStringLiteral("keine Berechtigung, den Ordner %1 zu öffnen")
+                                     .arg(Quoted(folder))
+                               : QStringLiteral("den Ordner %1 gibt es nicht").arg(Quoted(folder));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 ist kein Ordner").arg(Quoted(folder));
+    if (access(folderName.constData(), W_OK | X_OK) != 0)
+        return errno == EROFS ? ReasonOfWriteError(EROFS)
+                              : QStringLiteral("keine Berechtigung zum Schreiben in den Ordner %1")
+                                    .arg(Quoted(folder));
+    return {};
+}
+
 QString WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     auto failure = [&](const QString &reason) {
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
             .arg(Quoted(path), reason);
     };
-    if (const QString reason = ReasonBeforeWriting(path); !reason.isEmpty())
+    if (const QString reason = FileTargetProblem(path); !reason.isEmpty())
         return failure(reason);
 
     // QSaveFile writes beside the target (through a link, beside the file it

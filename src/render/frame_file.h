@@ -51,6 +51,14 @@ QByteArray PictureFile(const FrameSettings &settings, PictureFormat format);
 // the file and the cause.
 QString WriteWholeFile(const QString &path, const QByteArray &bytes);
 
+// Why no picture can be written to path, found before anything is composed:
+// empty if nothing speaks against it, else the reason in German. A link is
+// judged by what it leads to. Every writer of picture files asks this first.
+QString FileTargetProblem(const QString &path);
+
+// The cause of a failed write with the system's error number, in German.
+QString ReasonOfWriteError(int error);
+
 // The picture of settings written to path, PNG or SVG by its ending, whole or
 // not at all. Needs a QGuiApplication. Returns an empty string or a German
 // message. --render and the window's "Bild speichern" both come here.

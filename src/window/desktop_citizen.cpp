@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/desktop_citizen.h"
 
+#include "core/curve_facts.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
@@ -8,6 +9,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/track_bar.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -74,6 +76,62 @@ protected:
         return true; // at either end the choice stays where it is
     }
 };
+
+// A panel as screen readers see it: named by its caption, and with only the
+// children the user can see. Qt lists every child that is not hidden, also
+// controls that lie outside their panel (those of other lessons, parked out of
+// sight), and the items of a hidden list still report themselves as showing;
+// a child that is not on screen is left out here with all that it holds.
+class OnScreenChildren final : public QAccessibleWidget
+{
+public:
+    explicit OnScreenChildren(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    int childCount() const override { return int(Shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+    // A panel that shows a caption (the title bar its lesson title) is read
+    // by it.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString caption = static_cast<const AlignedPanel *>(object())->Caption();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !caption.isEmpty())
+            return caption;
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QList<QWidget *> Shown() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && IsOnScreen(w))
+                shown.append(w);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *PanelInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zyk::AlignedPanel") && object && object->isWidgetType())
+        return new OnScreenChildren(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+const QString DrawingAreaHelp =
+    QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
+                   "öffnet ein Menü");
 
 // What each control is for, as a screen reader says it after its name.
 struct SliderRow
@@ -211,6 +269,21 @@ void UpdateAccessibleTexts(const Ui::TFInter &ui)
     }
 }
 
+void DescribeDrawingArea(QWidget &drawingArea, const LessonState &state,
+                         const SceneSwitches &switches)
+{
+    QString description = DrawingAreaHelp;
+    if (switches.CurveFacts) {
+        QStringList facts;
+        for (const std::string &line :
+             DescribeCurves(switches.Curve, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
+            facts << QString::fromStdString(line);
+        description =
+            QStringLiteral("Kurveninfo: %1. %2").arg(facts.join(QStringLiteral("; ")), description);
+    }
+    drawingArea.setAccessibleDescription(description);
+}
+
 QRect StartClientRect(QSize designed, QSize minimum, const QRect &available, const QMargins &frame)
 {
     const QSize room = available.size().shrunkBy(frame);
@@ -228,10 +301,11 @@ void MakeDesktopCitizen(QWidget &window, const Ui::TFInter &ui)
     window.setPalette(LightPalette());
     window.setMinimumSize(MinimumClientSize);
 
-    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"),
-            QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
-                           "öffnet ein Menü"),
-            false);
+    // Screen readers meet the panels through PanelInterface; installed once,
+    // before anything asks for the window's accessible interfaces.
+    [[maybe_unused]] static const bool panelsInstalled =
+        (QAccessible::installFactory(PanelInterface), true);
+    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"), DrawingAreaHelp, false);
     SetHelp(ui.Rx1, QStringLiteral("Verzögerung"),
             QStringLiteral("Pause zwischen zwei Schritten der Simulation in Millisekunden "
                            "(1 bis 50)"),

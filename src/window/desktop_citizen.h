@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the lesson window behave like a good desktop program on any
 // desktop: its own light palette, a keyboard focus chain over the controls the
-// user can see, names and descriptions for screen readers, German tooltips,
-// and a start size and place that fit small screens. The window definition
-// leaves all of this open.
+// user can see, names and descriptions for screen readers, who find only what
+// is on screen, German tooltips, and a start size and place that fit small
+// screens. The window definition leaves all of this open.
 #pragma once
+
+#include "core/lesson_state.h"
+#include "draw/frame_composition.h"
 
 #include <QMargins>
 #include <QPalette>
@@ -40,6 +43,11 @@ void UpdateFocusChain(QWidget &window);
 
 // Accessible names and descriptions from the captions the script has set.
 void UpdateAccessibleTexts(const Ui::TFInter &ui);
+
+// The drawing area's description for screen readers: what it shows and, while
+// the curve facts are shown, the facts themselves. Runs with every frame.
+void DescribeDrawingArea(QWidget &drawingArea, const LessonState &state,
+                         const SceneSwitches &switches);
 
 // Whether the widget's centre lies inside every one of its ancestors, so that
 // the user can see it (a shown widget may still lie outside its panel).

@@ -203,10 +203,12 @@ void LessonActions::CopyFrame()
 
 void LessonActions::Copy()
 {
-    // A text field with a selection keeps its own Ctrl+C: the learner means
-    // the text there, not the picture.
+    // A selection the learner made keeps Ctrl+C for the text: in a field they
+    // can type in, or in the description. A read-only field may have selected
+    // its text by itself (a spin field does on every step).
     QWidget *focus = QApplication::focusWidget();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && edit->hasSelectedText()) {
+    if (auto *edit = qobject_cast<QLineEdit *>(focus);
+        edit && !edit->isReadOnly() && edit->hasSelectedText()) {
         edit->copy();
         return;
     }

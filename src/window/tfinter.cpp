@@ -148,6 +148,10 @@ void TFInter::BindEvents()
 void TFInter::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The arrow keys act on the focused control from the start, so its focus
+    // mark shows from the start too; Qt draws it only after the first Tab, and
+    // forgets that on every show.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
         lesson_.FormShow();

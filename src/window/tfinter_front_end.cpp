@@ -8,6 +8,7 @@
 #include "widgets/paint_box.h"
 #include "widgets/track_bar.h"
 #include "widgets/window_timer.h"
+#include "window/desktop_citizen.h"
 #include "window/form_properties.h"
 #include "window/lesson_actions.h"
 #include "window/tfinter.h"
@@ -64,6 +65,7 @@ void TFInter::ShowFrame(const FrameOrder &order)
             layers_.Compose(FrameBitmap, order.State, order.Size, order.Switches);
         ui->PaintBox1->ShowFrame(changed);
     }
+    DescribeDrawingArea(*ui->PaintBox1, order.State, order.Switches);
 }
 
 void TFInter::ShowSlider(Slider slider, const TrackBarRange &range)

@@ -25,17 +25,46 @@ struct Result
     QString out;
 };
 
+Result Finished(QProcess &process)
+{
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
 Result RunProgram(const QStringList &arguments,
                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZYK_PROGRAM), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError()),
-            QString::fromLocal8Bit(process.readAllStandardOutput())};
+    return Finished(process);
+}
+
+// The program started by a shell command, for what QProcess cannot pass on:
+// bytes that are no UTF-8, redirections. The command names the program "$0".
+Result RunInShell(const QString &command, const QString &folder = QString())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(ZYK_PROGRAM)});
+    return Finished(process);
+}
+
+// The test's environment with changes: "NAME=value" sets, "-NAME" removes.
+QProcessEnvironment EnvironmentWith(const QStringList &changes)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &change : changes) {
+        if (change.startsWith(QLatin1Char('-')))
+            env.remove(change.mid(1));
+        else
+            env.insert(change.section(QLatin1Char('='), 0, 0), change.section(QLatin1Char('='), 1));
+    }
+    return env;
 }
 
 QByteArray Contents(const QString &path)
@@ -61,6 +90,8 @@ private Q_SLOTS:
     void programWritesFiles_data();
     void programWritesFiles();
     void programRefusesAndKeepsFiles();
+    void programReportsFailedOutput_data();
+    void programReportsFailedOutput();
     void programSpeaksOnlyForItself();
     void germanQtTexts();
 };
@@ -264,24 +295,38 @@ void TestCommandLine::programWritesFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("file");
-    QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png");
+    QTest::addColumn<QStringList>("environment"); // as EnvironmentWith takes it
+    const QStringList noDisplay{"-DISPLAY", "-WAYLAND_DISPLAY"};
+    QTest::newRow("png with defaults") << QStringList{} << QStringLiteral("a.png") << QStringList{};
     QTest::newRow("svg, upper-case ending")
-        << QStringList{"--curve", "both", "--gear"} << QStringLiteral("b.SVG");
+        << QStringList{"--curve", "both", "--gear"} << QStringLiteral("b.SVG") << QStringList{};
     QTest::newRow("fit, with Qt's own arguments")
         << QStringList{"--fit", "-style", "fusion", "-reverse", "--platform", "offscreen"}
-        << QStringLiteral("e.png");
+        << QStringLiteral("e.png") << QStringList{};
     QTest::newRow("projector and facts")
         << QStringList{"--projector", "--facts", "--turns", "16", "--angle", "720"}
-        << QStringLiteral("d.png");
+        << QStringLiteral("d.png") << QStringList{};
+    // A picture needs no display, whatever platform is named for windows.
+    QTest::newRow("xcb named, no display") << QStringList{} << QStringLiteral("f.png")
+                                           << noDisplay + QStringList{"QT_QPA_PLATFORM=xcb"};
+    QTest::newRow("wayland named, no display")
+        << QStringList{} << QStringLiteral("g.svg")
+        << noDisplay + QStringList{"QT_QPA_PLATFORM=wayland"};
+    QTest::newRow("unknown platform named")
+        << QStringList{} << QStringLiteral("h.png") << QStringList{"QT_QPA_PLATFORM=nonexistent"};
+    QTest::newRow("-platform nonexistent")
+        << QStringList{"-platform", "nonexistent"} << QStringLiteral("i.png") << QStringList{};
 }
 
 void TestCommandLine::programWritesFiles()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
+    QFETCH(QStringList, environment);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
-    const Result r = RunProgram(QStringList{"--render", path} + arguments);
+    const Result r =
+        RunProgram(QStringList{"--render", path} + arguments, EnvironmentWith(environment));
     QVERIFY2(!r.err.contains(QLatin1String("zykloide:")), qPrintable(r.err));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file}); // no leftovers
@@ -315,6 +360,36 @@ void TestCommandLine::programRefusesAndKeepsFiles()
     r = RunProgram({"--render", dir.filePath(QStringLiteral("nowhere/bild.svg"))});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")});
+
+    // A name that is no valid UTF-8 would come back as another name: refused.
+    r = RunInShell(QStringLiteral("exec \"$0\" --render \"$(printf 'bad\\377.png')\""), dir.path());
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QLatin1String("UTF-8")), qPrintable(r.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")});
+}
+
+void TestCommandLine::programReportsFailedOutput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("help to a full disk") << "exec \"$0\" --help >/dev/full"
+                                         << "Die Hilfe konnte nicht ausgegeben werden: auf dem "
+                                            "Datenträger ist nicht genug Platz";
+    QTest::newRow("version to a full disk")
+        << "exec \"$0\" --version >/dev/full"
+        << "Die Versionsnummer konnte nicht ausgegeben werden: auf dem Datenträger ist nicht "
+           "genug Platz";
+    QTest::newRow("help to a closed output") << "exec \"$0\" -h >&-"
+                                             << "die Ausgabe ist geschlossen";
+}
+
+void TestCommandLine::programReportsFailedOutput()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, cause);
+    const Result r = RunInShell(command);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(cause), qPrintable(r.err));
 }
 
 void TestCommandLine::programSpeaksOnlyForItself()

@@ -62,6 +62,21 @@ QByteArray Contents(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Each entry of a folder with its type as lstat sees it: a link replaced by a
+// file keeps its name but not its type.
+QStringList Entries(const QString &folder)
+{
+    QStringList entries;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System)) {
+        struct stat info
+        {
+        };
+        lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &info);
+        entries << QStringLiteral("%1 %2").arg(name).arg(info.st_mode & S_IFMT, 0, 8);
+    }
+    return entries;
+}
+
 // A tmpfs of 64 KiB mounted on a fresh folder and then filled to the last
 // byte: the disk that is full when a picture is written. Needs root and the
 // right to mount; Available() says whether it could be made.
@@ -254,61 +269,91 @@ void TestRender::svgMatchesPixelSizeAndEdges()
 
 void TestRender::refusedTargets_data()
 {
-    QTest::addColumn<QString>("target"); // inside a fresh folder
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("target"); // inside a fresh folder, unless absolute
+    QTest::addColumn<QString>("reason"); // a pattern
+    QTest::addColumn<bool>("rootMayWrite");
     QTest::newRow("missing folder") << "fehlt/bild.svg"
-                                    << "gibt es nicht";
+                                    << "Ordner „.*/fehlt“ gibt es nicht" << false;
     QTest::newRow("folder") << "ordner.png"
-                            << "Ordner";
+                            << "Ordner" << false;
     QTest::newRow("pipe") << "pipe.png"
-                          << "keine gewöhnliche Datei";
+                          << "keine gewöhnliche Datei" << false;
     QTest::newRow("link to a pipe") << "link-pipe.svg"
-                                    << "keine gewöhnliche Datei";
+                                    << "keine gewöhnliche Datei" << false;
     QTest::newRow("link to a folder") << "link-ordner.png"
-                                      << "Ordner";
+                                      << "Ordner" << false;
+    QTest::newRow("link loop") << "kreis-a.png"
+                               << "im Kreis" << false;
+    QTest::newRow("link into a missing folder") << "link-fehlt.png"
+                                                << "Ordner „.*/fehlt“ gibt es nicht" << false;
     QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".png"
-                                   << "zu lang";
-    QTest::newRow("no permission") << "gesperrt/bild.png"
-                                   << "Berechtigung";
+                                   << "zu lang" << false;
+    QTest::newRow("no permission")
+        << "gesperrt/bild.png"
+        << "Berechtigung zum Schreiben in den Ordner „.*/gesperrt“" << true;
+    QTest::newRow("folder inside a closed folder")
+        << "verschlossen/innen/bild.png"
+        << "keine Berechtigung, den Ordner „.*/verschlossen/innen“ zu öffnen" << true;
+    QTest::newRow("read-only file in a writable folder")
+        << "schreibgeschuetzt.png"
+        << "die Datei ist schreibgeschützt" << true;
+    // /proc takes no new files; only root gets as far as trying.
+    QTest::newRow("folder that takes no files")
+        << "/proc/zykloide.png"
+        << "„/proc“ lassen sich keine Dateien anlegen|"
+           "Berechtigung zum Schreiben in den Ordner „/proc“"
+        << false;
 }
 
 void TestRender::refusedTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    if (target.startsWith(QLatin1String("gesperrt")) && geteuid() == 0)
-        QSKIP("root may write into any folder");
+    QFETCH(bool, rootMayWrite);
+    if (rootMayWrite && geteuid() == 0)
+        QSKIP("root may write into any folder and over any file");
     QTemporaryDir dir;
     const QString folder = dir.path();
     QVERIFY(QDir(folder).mkdir(QStringLiteral("ordner.png")));
     QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
     QVERIFY(QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
                                   QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("verschlossen/innen")));
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/verschlossen"), {}));
     const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("pipe.png"), folder + QStringLiteral("/link-pipe.svg")));
     QVERIFY(QFile::link(QStringLiteral("ordner.png"), folder + QStringLiteral("/link-ordner.png")));
-    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
+    QVERIFY(QFile::link(QStringLiteral("kreis-b.png"), folder + QStringLiteral("/kreis-a.png")));
+    QVERIFY(QFile::link(QStringLiteral("kreis-a.png"), folder + QStringLiteral("/kreis-b.png")));
+    QVERIFY(
+        QFile::link(QStringLiteral("fehlt/bild.png"), folder + QStringLiteral("/link-fehlt.png")));
+    {
+        QFile readOnly(folder + QStringLiteral("/schreibgeschuetzt.png"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("alt") == 3);
+        QVERIFY(readOnly.setPermissions(QFile::ReadOwner));
+    }
+    const QStringList before = Entries(folder);
 
-    const QString path = folder + QLatin1Char('/') + target;
+    const QString path = target.startsWith(QLatin1Char('/')) ? target : folder + u'/' + target;
+    const QRegularExpression expected(reason);
     const QString message = RenderToFile(path, FrameSettings{});
-    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(expected.match(message).hasMatch(), qPrintable(message));
     QVERIFY(message.startsWith(QStringLiteral("Die Datei")));
 
-    // Nothing replaced, nothing left behind; the pipe is still a pipe.
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System), before);
-    struct stat info
-    {
-    };
-    QCOMPARE(lstat(pipe.constData(), &info), 0);
-    QVERIFY(S_ISFIFO(info.st_mode));
+    // Nothing replaced, nothing left behind; links are still links, the pipe
+    // is still a pipe, the old file keeps its contents.
+    QCOMPARE(Entries(folder), before);
+    QCOMPARE(Contents(folder + QStringLiteral("/schreibgeschuetzt.png")), QByteArray("alt"));
 
     // The command line refuses the same way, with exit code 1.
     const Result r = RunProgram({"--render", path});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
-    QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
-                          QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY2(expected.match(r.err).hasMatch(), qPrintable(r.err));
+    QCOMPARE(Entries(folder), before);
+    for (const QString &locked : {QStringLiteral("/gesperrt"), QStringLiteral("/verschlossen")})
+        QFile::setPermissions(folder + locked,
+                              QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
 }
 
 void TestRender::linkToFileIsWrittenThrough()
@@ -428,7 +473,7 @@ void TestRender::failedWriteKeepsOldFile()
         message = RenderToFile(path, heavy);
     }
     QVERIFY2(message.contains(QStringLiteral("Die Datei")) &&
-                 message.contains(QStringLiteral("größer")),
+                 message.contains(QStringLiteral("zu groß")),
              qPrintable(message));
     QCOMPARE(Contents(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name}); // nothing left behind

@@ -59,7 +59,7 @@ public:
     QToolButton *S14 = Find<QToolButton>("S14");
     PaintBox *PaintBox1 = Find<PaintBox>("PaintBox1");
     AlignedPanel *P12 = Find<AlignedPanel>("P12"), *P14 = Find<AlignedPanel>("P14"),
-                 *P17 = Find<AlignedPanel>("P17");
+                 *P17 = Find<AlignedPanel>("P17"), *P25 = Find<AlignedPanel>("P25");
     QPlainTextEdit *M2 = Find<QPlainTextEdit>("M2");
     QLineEdit *E1 = Find<QLineEdit>("E1");
     QListWidget *ListBox1 = Find<QListWidget>("ListBox1");

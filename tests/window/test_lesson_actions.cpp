@@ -59,7 +59,8 @@ private Q_SLOTS:
     void copiedCommandDrawsTheWindowsFrame();
     void copiedCommandNamesTheProgramAndRefusesWhatItCannotSay();
     void copyImageAndSvg();
-    void copyLeavesSelectedText();
+    void copyKeyTakesChosenTextElsePicture_data();
+    void copyKeyTakesChosenTextElsePicture();
     void printWorksheetToPdf();
     void failedPrintKeepsOldFile();
     void examplesSetTheControls_data();
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void animationKeys();
     void fullScreenKeepsSettings();
     void quitKey();
+    void manualPageNamesEveryKeyAndOption();
 
 private:
     Form ui() { return Form(*window); }
@@ -363,16 +365,53 @@ void TestLessonActions::copyImageAndSvg()
     QVERIFY(svg.contains(" width=\"826\" height=\"665\""));
 }
 
-void TestLessonActions::copyLeavesSelectedText()
+void TestLessonActions::copyKeyTakesChosenTextElsePicture_data()
 {
-    QGuiApplication::clipboard()->clear();
-    QPlainTextEdit *memo = ui().M2;
-    memo->setFocus();
-    memo->selectAll();
-    QVERIFY(memo->textCursor().hasSelection());
-    Press(QKeySequence("Ctrl+C"), memo);
-    QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
-    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("before"); // what the learner did there first
+    QTest::addColumn<bool>("keepsText"); // else Ctrl+C copies the picture
+    QTest::newRow("description, text selected") << "M2"
+                                                << "select" << true;
+    QTest::newRow("description, nothing selected") << "M2"
+                                                   << "" << false;
+    QTest::newRow("editable field, text selected") << "E1"
+                                                   << "select" << true;
+    // The spin fields select their number by themselves on every step.
+    QTest::newRow("Verzögerung after a step") << "Rx1"
+                                              << "step" << false;
+    QTest::newRow("Schrittweite after a step") << "rx2"
+                                               << "step" << false;
+}
+
+void TestLessonActions::copyKeyTakesChosenTextElsePicture()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, before);
+    QFETCH(bool, keepsText);
+    ui().P25->show(); // the text fields, which this lesson keeps hidden
+    ui().E1->setText(QStringLiteral("150"));
+    QWidget *w = window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    if (before == QLatin1String("select"))
+        QVERIFY(QMetaObject::invokeMethod(w, "selectAll"));
+    else if (before == QLatin1String("step"))
+        QTest::keyClick(w, Qt::Key_Up);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keySequence(w, QKeySequence::Copy);
+    const QMimeData *mime = clipboard->mimeData();
+    QVERIFY(mime);
+    if (keepsText) {
+        QVERIFY(!mime->hasImage());
+        QVERIFY(!clipboard->text().isEmpty());
+    } else {
+        QVERIFY2(mime->hasImage(), qPrintable(clipboard->text()));
+        QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
+                 window->Frame());
+    }
 }
 
 void TestLessonActions::printWorksheetToPdf()
@@ -558,6 +597,57 @@ void TestLessonActions::quitKey()
     QVERIFY(window->isVisible());
     Press(QKeySequence("Ctrl+Q"));
     QVERIFY(!window->isVisible());
+}
+
+void TestLessonActions::manualPageNamesEveryKeyAndOption()
+{
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man (man-db) is not installed");
+    QFile source(QStringLiteral(ZYK_MANUAL_PAGE));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString roff = QString::fromUtf8(source.readAll());
+
+    // The page as man shows it on a narrow and on a common terminal.
+    for (const int width : {50, 80}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QString::number(width));
+        process.setProcessEnvironment(env);
+        process.start(man, {QStringLiteral("-l"), QStringLiteral(ZYK_MANUAL_PAGE)});
+        QVERIFY(process.waitForFinished(60000));
+        QString text = QString::fromUtf8(process.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral(".\b"))); // bold by overstriking
+        QVERIFY2(text.contains(QStringLiteral("BESCHREIBUNG")), qPrintable(text));
+
+        // No word is broken across lines; a line may end in a hyphen only
+        // where the page itself writes one before a blank ("Epi- und").
+        static const QRegularExpression broken(QStringLiteral("(\\S*\\p{L})[-\u2010]$"));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = broken.match(line);
+            QVERIFY2(!m.hasMatch() || roff.contains(m.captured(1) + QStringLiteral("- ")),
+                     qPrintable(QStringLiteral("width %1: %2").arg(width).arg(line)));
+        }
+
+        // Every option of --help, every key of the window with its entry.
+        const QString flat = text.simplified();
+        static const QRegularExpression option(QStringLiteral("--[a-z]+"));
+        for (const QRegularExpressionMatch &m : option.globalMatch(UsageText()))
+            QVERIFY2(flat.contains(m.captured()), qPrintable(m.captured()));
+        int keys = 0;
+        for (const QAction *action : window->findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            QString key = action->shortcut().toString(QKeySequence::PortableText);
+            key.replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+                .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+            QVERIFY2(flat.contains(key), qPrintable(key));
+            QVERIFY2(flat.contains(action->text()), qPrintable(action->text()));
+            ++keys;
+        }
+        QVERIFY(keys >= 18); // the menu's keys, "Einpassen" and the seven examples
+    }
 }
 
 ZYK_WIDGET_TEST_MAIN(TestLessonActions)
