@@ -201,13 +201,18 @@ void Lesson::TB8C(int position)
     UserScroll(Slider::TB8, position);
 }
 
-void Lesson::SetSliderPosition(Slider slider, int position)
+void Lesson::ChangeSlider(Slider slider, bool (TrackBarRange::*setter)(int), int value)
 {
     TrackBarRange &range = sliders_[IndexOf(slider)];
-    const bool changed = range.SetPosition(position);
+    const bool moved = (range.*setter)(value);
     front_.ShowSlider(slider, range);
-    if (changed)
+    if (moved)
         SliderChange(slider);
+}
+
+void Lesson::SetSliderPosition(Slider slider, int position)
+{
+    ChangeSlider(slider, &TrackBarRange::SetPosition, position);
 }
 
 void Lesson::SpinStep(Slider slider, SpinPart pressed)
@@ -524,20 +529,12 @@ bool Lesson::Checked(Check box) const
 
 void Lesson::SliderSetMin(Slider slider, int value)
 {
-    TrackBarRange &range = sliders_[IndexOf(slider)];
-    const bool changed = range.SetMin(value);
-    front_.ShowSlider(slider, range);
-    if (changed)
-        SliderChange(slider);
+    ChangeSlider(slider, &TrackBarRange::SetMin, value);
 }
 
 void Lesson::SliderSetMax(Slider slider, int value)
 {
-    TrackBarRange &range = sliders_[IndexOf(slider)];
-    const bool changed = range.SetMax(value);
-    front_.ShowSlider(slider, range);
-    if (changed)
-        SliderChange(slider);
+    ChangeSlider(slider, &TrackBarRange::SetMax, value);
 }
 
 void Lesson::SliderSetFrequency(Slider slider, int value)

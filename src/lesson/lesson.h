@@ -145,7 +145,9 @@ private:
     void UserScroll(Slider slider, int position);
     void SpinStep(Slider slider, SpinPart pressed);
     // As the control's setters from code: the change handler runs when the
-    // position, the check mark or the choice really changes.
+    // position, the check mark or the choice really changes. A slider's range
+    // or position changes through one of its TrackBarRange setters.
+    void ChangeSlider(Slider slider, bool (TrackBarRange::*setter)(int), int value);
     void SetSliderPosition(Slider slider, int position);
     void SetCheck(Check box, bool checked);
     void Choose(Radio button);
