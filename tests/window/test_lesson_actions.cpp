@@ -302,6 +302,8 @@ void TestLessonActions::copiedCommandDrawsTheWindowsFrame()
                 true,    GridChoice::Paper, true, true, true};
         });
     QTRY_COMPARE(window->Frame().size(), Form(*window).P12->size());
+    if (view == QLatin1String("very wide window"))
+        QVERIFY(window->Frame().width() > 8192); // wider than the old limit of --size
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("befehl.png"));
