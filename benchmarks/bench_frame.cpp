@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         zyk::TFInter window;
         window.show();
         bench::MakeHeaviest(window, size.width, size.height);
-        Ui::TFInter &ui = window.Controls();
+        zyk::test::Form ui(window);
         QImage frame(size.width, size.height, QImage::Format_RGB32);
         QImage screen(size.width, size.height, QImage::Format_RGB32);
         const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -59,14 +59,14 @@ int main(int argc, char **argv)
                     [&] {
                         // Stay in the last turn, where the curves are longest.
                         if (window.State().RollAngle < 15 * 360)
-                            window.MutableState().RollAngle = 15 * 360;
+                            bench::SetRollAngle(window, 15 * 360);
                         window.Timer1Timer(nullptr);
                     },
                     BatchMicros);
             });
         bench::Report("tick frame " + label, tick, "us");
 
-        window.MutableState().RollAngle = 16 * 360;
+        bench::SetRollAngle(window, 16 * 360);
         const bench::Comparison change = bench::Interleave(
             Rounds, [&] { return ClearAndCopy(frame, screen); },
             [&] {

@@ -7,8 +7,8 @@
 // for several rounds.
 #include "interleaved.h"
 
+#include "lesson/frame_settings.h"
 #include "raster/raster_canvas.h"
-#include "render/frame_file.h"
 #include "render/painter_canvas.h"
 #include "render/raster_frame.h"
 
@@ -25,35 +25,35 @@ constexpr Size Sizes[] = {{826, 665}, {1920, 1053}};
 constexpr int Rounds = 9;
 constexpr double BatchMicros = 200000;
 
-zyk::RenderOptions Heaviest(int width, int height, int inner)
+zyk::FrameSettings Heaviest(int width, int height, int inner)
 {
-    zyk::RenderOptions o;
-    o.Width = width;
-    o.Height = height;
-    o.Inner = inner;
-    o.Outer = 200;
-    o.Angle = 16 * 360;
-    o.Turns = 16;
-    o.Switches.BothSelected = true;
-    o.Switches.GearForm = true;
-    return o;
+    zyk::FrameSettings s;
+    s.Width = width;
+    s.Height = height;
+    s.Inner = inner;
+    s.Outer = 200;
+    s.Angle = 16 * 360;
+    s.Turns = 16;
+    s.Curve = zyk::CurveMode::BothCurves;
+    s.Gear = true;
+    return s;
 }
 
 // One whole frame onto image, as the window composes a frame at ratio 1.
-void ThroughPainter(QImage &image, const zyk::RenderOptions &o)
+void ThroughPainter(QImage &image, const zyk::FrameSettings &settings)
 {
-    zyk::LessonState state = zyk::StateFor(o);
+    zyk::FrameInput input = zyk::FrameInputOf(settings);
     QPainter painter(&image);
     zyk::PainterCanvas canvas(painter);
-    zyk::Darstellungx(canvas, state, zyk::FrameSize::Uniform(o.Width, o.Height), o.Switches);
+    zyk::Darstellungx(canvas, input.State, input.Size, input.Switches);
 }
 
-void ThroughRaster(QImage &image, const zyk::RenderOptions &o)
+void ThroughRaster(QImage &image, const zyk::FrameSettings &settings)
 {
-    zyk::LessonState state = zyk::StateFor(o);
+    zyk::FrameInput input = zyk::FrameInputOf(settings);
     zyk::raster::PixelBuffer pixels = zyk::PixelsOf(image);
     zyk::raster::RasterCanvas canvas(pixels);
-    zyk::Darstellungx(canvas, state, zyk::FrameSize::Uniform(o.Width, o.Height), o.Switches);
+    zyk::Darstellungx(canvas, input.State, input.Size, input.Switches);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         QImage rastered(size.width, size.height, QImage::Format_RGB32);
         const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
         for (const int inner : {300, 299}) {
-            const zyk::RenderOptions o = Heaviest(size.width, size.height, inner);
+            const zyk::FrameSettings o = Heaviest(size.width, size.height, inner);
             const bench::Comparison c = bench::Interleave(
                 Rounds,
                 [&] {

@@ -6,7 +6,7 @@
 // report gives it after warming up, at its highest and at the end, and the
 // growth over the run. ZYK_SOAK_TICKS sets another number of ticks.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "ui_tfinter.h"
+#include "form_controls.h"
 #include "widgets/track_bar.h"
 #include "widgets/window_timer.h"
 #include "window/tfinter.h"
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
 
     zyk::TFInter window;
     window.show();
-    Ui::TFInter &ui = window.Controls();
+    zyk::test::Form ui(window);
     ui.TB1->SetPosition(300);
     ui.TB4->SetPosition(16);
     ui.CB2->setChecked(true);

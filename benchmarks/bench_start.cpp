@@ -81,7 +81,7 @@ int Child(const QString &kind)
         return QApplication::exec();
     }
     zyk::TFInter window;
-    window.Controls().PaintBox1->installEventFilter(&watch);
+    zyk::test::Form(window).PaintBox1->installEventFilter(&watch);
     window.show();
     return QApplication::exec();
 }

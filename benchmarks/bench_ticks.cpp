@@ -60,11 +60,12 @@ Run EmptyTimer(int delay, int ms)
 
 Run LessonTimer(zyk::TFInter &window, int delay, int ms)
 {
-    Ui::TFInter &ui = window.Controls();
+    zyk::test::Form ui(window);
     ui.Rx1->SetValue(delay);
+    window.Rx1C(ui.Rx1); // as a step of the user would
     // Start far into the 16 turns, so the curves are nearly whole all the time:
     // 1.5 s at the empty timer's pace stays short of the wrap to 0.
-    window.MutableState().RollAngle = 14 * 360;
+    bench::SetRollAngle(window, 14 * 360);
     window.S2C(ui.D2); // "Simulation"
     const Run run = Measure(ms, [&] { return window.FrameCount(); });
     window.S2C(ui.D2); // "Stopp"

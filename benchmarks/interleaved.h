@@ -5,7 +5,7 @@
 // medians and the range of the ratios.
 #pragma once
 
-#include "ui_tfinter.h"
+#include "form_controls.h"
 #include "widgets/track_bar.h"
 #include "window/tfinter.h"
 
@@ -83,11 +83,20 @@ inline double MicrosPerCall(const std::function<void()> &f, double minMicros)
     return (now - start) / calls;
 }
 
+// Puts the roll angle where a benchmark wants it, through the lesson (which
+// draws that frame as well).
+inline void SetRollAngle(zyk::TFInter &window, double angle)
+{
+    zyk::FrameSettings settings = window.TheLesson().Settings();
+    settings.Angle = angle;
+    window.TheLesson().Apply(settings);
+}
+
 // The heaviest picture: 16 turns, both curves, gear form, inner radius 300, in a
 // lesson window whose drawing area has the given size.
 inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight)
 {
-    Ui::TFInter &ui = window.Controls();
+    zyk::test::Form ui(window);
     const QSize chrome = window.size() - ui.P12->size();
     window.resize(QSize(panelWidth, panelHeight) + chrome);
     QApplication::processEvents();
@@ -95,8 +104,7 @@ inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight)
     ui.TB4->SetPosition(16);
     ui.CB2->setChecked(true);
     ui.R3->setChecked(true);
-    window.MutableState().RollAngle = 15 * 360;
-    window.Darstellung(nullptr);
+    SetRollAngle(window, 15 * 360);
     QApplication::processEvents();
 }
 

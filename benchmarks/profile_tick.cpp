@@ -18,11 +18,10 @@ int main(int argc, char **argv)
     zyk::TFInter window;
     window.show();
     bench::MakeHeaviest(window, 826, 665);
-    Ui::TFInter &ui = window.Controls();
+    zyk::test::Form ui(window);
     const bool full = argc > 1 && std::strcmp(argv[1], "full") == 0;
     const bool inner = argc > 1 && std::strcmp(argv[1], "inner") == 0;
-    window.MutableState().RollAngle = full || inner ? 16 * 360 : 15 * 360 + 100;
-    window.Darstellung(nullptr);
+    bench::SetRollAngle(window, full || inner ? 16 * 360 : 15 * 360 + 100);
     const int count = argc > 2 ? std::atoi(argv[2]) : 40;
     for (int i = 0; i < count; ++i) {
         if (full)

@@ -16,13 +16,14 @@ ALLOWED = {
     'core': set(),
     'draw': {'core'},
     'script': {'core'},
+    'lesson': {'core', 'draw', 'script'},
     'raster': {'core', 'draw'},
     'widgets': {'core'},
-    'render': {'core', 'draw', 'raster'},
-    'window': {'core', 'draw', 'script', 'widgets', 'render'},
-    'app': {'core', 'draw', 'script', 'widgets', 'render', 'window'},
+    'render': {'core', 'draw', 'lesson', 'raster'},
+    'window': {'core', 'draw', 'script', 'lesson', 'widgets', 'render'},
+    'app': {'core', 'draw', 'script', 'lesson', 'widgets', 'render', 'window'},
 }
-QT_FREE = {'core', 'draw', 'script', 'raster'}
+QT_FREE = {'core', 'draw', 'script', 'lesson', 'raster'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 

@@ -4,15 +4,18 @@
 
 ZYK_BUILD_DIR="${ZYK_BUILD_DIR:-$ZYK_ROOT/build}"
 
-# What building and running the program needs.
-ZYK_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-dejavu-core qt6-translations-l10n)
+# What building and running the program needs; dpkg-dev gives Debian's
+# hardening flags (dpkg-buildflags), which every build uses.
+ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev fonts-dejavu-core
+    qt6-translations-l10n)
 # What the tests need on top: a virtual X server for the whole-program test and
 # the tools that find, inspect and photograph its window; the format checker;
 # poppler-utils, which turns a printed worksheet (PDF) into an image. The
-# package check needs dpkg-shlibdeps and the desktop and AppStream validators;
-# openbox frames the window on the small virtual screen.
+# package check needs dpkg-shlibdeps, the desktop and AppStream validators,
+# hardening-check (devscripts) and lintian; openbox frames the window on the
+# small virtual screen.
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils
-    openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils)
+    openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils devscripts lintian)
 # What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
 ZYK_BENCH_PACKAGES=()
 # What the fuzz targets need on top: clang and its runtime with libFuzzer and
@@ -107,10 +110,10 @@ zyk_build()
     }
 }
 
-# A heading for one phase of ./run-tests.
+# A heading for one phase of ./run-tests, with the time taken so far.
 zyk_phase()
 {
-    printf '\n==== %s ====\n' "$*"
+    printf '\n==== %s ==== (%d:%02d min so far)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60))
 }
 
 # zyk_preset_build PRESET [targets...]: configures and builds a CMake preset of

@@ -3,64 +3,18 @@
 
 #include "zykloide_version.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <cmath>
+#include <optional>
+#include <string>
 
 namespace zyk {
 
 namespace {
 
-// The ranges of the lesson's sliders, and sixteen full turns of the animation.
-constexpr int InnerMin = 20, InnerMax = 300;
-constexpr int OuterMin = 2, OuterMax = 200;
-constexpr int OffsetMin = -100, OffsetMax = 100;
-constexpr int TurnsMin = 1, TurnsMax = 16;
-constexpr double AngleMax = 16 * 360;
-constexpr int SizeMax = 8192;
-
 QString Quoted(const QString &text)
 {
     return QStringLiteral("\u201E%1\u201C").arg(text);
-}
-
-bool ParseWhole(const QString &text, int min, int max, int &out)
-{
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]{1,9}$"));
-    if (!whole.match(text).hasMatch())
-        return false;
-    const int value = text.toInt();
-    if (value < min || value > max)
-        return false;
-    out = value;
-    return true;
-}
-
-bool ParseAngle(QString text, double &out)
-{
-    // A decimal comma is as welcome as a point.
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression number(
-        QStringLiteral("^[+]?[0-9]+(\\.[0-9]*)?$|^[+]?\\.[0-9]+$"));
-    if (!number.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0.0 || value > AngleMax)
-        return false;
-    out = value;
-    return true;
-}
-
-QString RangeError(const QString &option, const QString &value, int min, int max)
-{
-    return QStringLiteral("Die Option --%1 erwartet eine ganze Zahl von %2 bis %3, nicht %4.")
-        .arg(option)
-        .arg(min)
-        .arg(max)
-        .arg(Quoted(value));
 }
 
 } // namespace
@@ -133,8 +87,9 @@ QString UsageText()
         "Optionen:\n"
         "  --render DATEI        Bild in DATEI schreiben; die Endung wählt das Format:\n"
         "                        .png (Rastergrafik) oder .svg (Vektorgrafik)\n"
-        "  --size BREITExHÖHE    Größe des Zeichenbereichs in Pixeln, je 1 bis 8192\n"
-        "                        (Vorgabe 826x665, wie im Fenster)\n"
+        "  --size BREITExHÖHE    Größe des Zeichenbereichs in Pixeln, je 1 bis 32767,\n"
+        "                        zusammen höchstens 8192 x 8192 (Vorgabe 826x665,\n"
+        "                        wie im Fenster)\n"
         "  --inner R             Radius des Innenkreises, ganze Zahl 20 bis 300 (150)\n"
         "  --outer r             Radius des Außenkreises, ganze Zahl 2 bis 200 (50)\n"
         "  --offset e            Verschiebung des Punktes, ganze Zahl -100 bis 100 (0)\n"
@@ -142,7 +97,7 @@ QString UsageText()
         "  --curve epi|hypo|both Epizykloide, Hypozykloide oder beide Kurven (epi)\n"
         "  --pure                reine Kurve: keine Kreise, Arme und Marken\n"
         "  --gear                Kreise als Zahnräder zeichnen\n"
-        "  --grid dots|paper     Punktraster oder Millimeterpapier im Hintergrund\n"
+        "  --grid dots|paper|none  Punktraster, Millimeterpapier oder keines (none)\n"
         "  --projector           Projektoransicht: breite Linien, große Marken\n"
         "  --facts               Kurveninfo oben links: Verhältnis, Umläufe, Spitzen\n"
         "                        oder Schleifen\n"
@@ -170,149 +125,81 @@ CommandLine ParseCommandLine(const QStringList &allArguments)
         return result;
     };
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption render(QStringLiteral("render"), QString(), QStringLiteral("file"));
-    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("size"));
-    const QCommandLineOption inner(QStringLiteral("inner"), QString(), QStringLiteral("r"));
-    const QCommandLineOption outer(QStringLiteral("outer"), QString(), QStringLiteral("r"));
-    const QCommandLineOption offset(QStringLiteral("offset"), QString(), QStringLiteral("e"));
-    const QCommandLineOption angle(QStringLiteral("angle"), QString(), QStringLiteral("deg"));
-    const QCommandLineOption curve(QStringLiteral("curve"), QString(), QStringLiteral("curve"));
-    const QCommandLineOption pure(QStringLiteral("pure"), QString());
-    const QCommandLineOption gear(QStringLiteral("gear"), QString());
-    const QCommandLineOption grid(QStringLiteral("grid"), QString(), QStringLiteral("grid"));
-    const QCommandLineOption projector(QStringLiteral("projector"), QString());
-    const QCommandLineOption facts(QStringLiteral("facts"), QString());
-    const QCommandLineOption turns(QStringLiteral("turns"), QString(), QStringLiteral("n"));
-    const QCommandLineOption fit(QStringLiteral("fit"), QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({help, render, size, inner, outer, offset, angle, curve, pure, gear, grid,
-                       projector, facts, turns, fit, version});
-
-    // A value option as the very last word has lost its value; say so in German
-    // before the parser answers in English.
-    if (!arguments.isEmpty()) {
-        const QString last = arguments.last();
-        for (const QString &name :
-             {QStringLiteral("render"), QStringLiteral("size"), QStringLiteral("inner"),
-              QStringLiteral("outer"), QStringLiteral("offset"), QStringLiteral("angle"),
-              QStringLiteral("curve"), QStringLiteral("grid"), QStringLiteral("turns")}) {
-            if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
-                return invalid(QStringLiteral("Der Option --%1 fehlt ihr Wert.").arg(name));
+    bool help = false, version = false, render = false;
+    QStringList pictureOptions; // as given, for the message without --render
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (word == QLatin1String("--")) {
+            if (i + 1 < arguments.size())
+                return invalid(
+                    QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
+                        .arg(Quoted(arguments.at(i + 1))));
+            break;
         }
-    }
+        if (!word.startsWith(QLatin1Char('-')) || word.size() == 1)
+            return invalid(
+                QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
+                    .arg(Quoted(word)));
+        // The option as typed, up to a "=" that gives its value.
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        const QString typed = equals < 0 ? word : word.left(equals);
+        const QString name = typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        std::optional<QString> value;
+        if (equals >= 0)
+            value = word.mid(equals + 1);
+        const std::string key = name.toStdString();
+        const OptionKind kind = KindOfOption(key);
+        const bool takesValue = name == QLatin1String("render") || kind == OptionKind::Value;
+        if (takesValue && !value && i + 1 < arguments.size())
+            value = arguments.at(++i);
 
-    QStringList withProgram = arguments;
-    withProgram.prepend(QStringLiteral("zykloide"));
-    if (!parser.parse(withProgram)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString name = unknown.first();
-            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        if (name == QLatin1String("h") || name == QLatin1String("help") ||
+            name == QLatin1String("version")) {
+            if (value)
+                return invalid(QStringLiteral("Die Option %1 steht allein, ohne Wert; %2 ist zu "
+                                              "viel.")
+                                   .arg(typed, Quoted(*value)));
+            (name == QLatin1String("version") ? version : help) = true;
+        } else if (name == QLatin1String("render")) {
+            if (!value)
+                return invalid(QStringLiteral("Die Option %1 braucht einen Wert: einen "
+                                              "Dateinamen, der auf .png oder .svg endet.")
+                                   .arg(typed));
+            render = true;
+            result.file = *value;
+        } else if (kind == OptionKind::Unknown) {
             return invalid(
                 QStringLiteral("Unbekannte Option %1. Die Optionen zeigt zykloide --help.")
-                    .arg(Quoted(dashes + name)));
+                    .arg(Quoted(typed)));
+        } else {
+            const std::string text = value ? value->toStdString() : std::string();
+            const std::string error = TakeOption(
+                result.settings, key, value ? std::optional<std::string_view>(text) : std::nullopt,
+                "Die Option " + typed.toStdString());
+            if (!error.empty())
+                return invalid(QString::fromStdString(error));
+            pictureOptions << typed;
         }
-        return invalid(QStringLiteral("Die Angaben sind fehlerhaft (%1). Die Optionen zeigt "
-                                      "zykloide --help.")
-                           .arg(parser.errorText()));
     }
-    if (parser.isSet(help)) {
+    if (help) {
         result.mode = CommandLine::Mode::Help;
         return result;
     }
-    if (parser.isSet(version)) {
+    if (version) {
         result.mode = CommandLine::Mode::Version;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return invalid(
-            QStringLiteral("Unerwartetes Argument %1. Die Optionen zeigt zykloide --help.")
-                .arg(Quoted(parser.positionalArguments().first())));
-
-    if (!parser.isSet(render)) {
-        for (const QCommandLineOption *option :
-             {&size, &inner, &outer, &offset, &angle, &curve, &pure, &gear, &grid, &projector,
-              &facts, &turns, &fit}) {
-            if (parser.isSet(*option))
-                return invalid(
-                    QStringLiteral("Die Option --%1 gilt nur zusammen mit --render DATEI.")
-                        .arg(option->names().constLast()));
-        }
+    if (!render) {
+        if (!pictureOptions.isEmpty())
+            return invalid(QStringLiteral("Die Option %1 gilt nur zusammen mit --render DATEI.")
+                               .arg(pictureOptions.constFirst()));
         return result;
     }
-
-    RenderOptions &o = result.render;
-    o.File = parser.value(render);
-    const QString suffix = QFileInfo(o.File).suffix().toLower();
-    if (o.File.isEmpty() || (suffix != QLatin1String("png") && suffix != QLatin1String("svg")))
+    const QString suffix = QFileInfo(result.file).suffix().toLower();
+    if (result.file.isEmpty() || (suffix != QLatin1String("png") && suffix != QLatin1String("svg")))
         return invalid(QStringLiteral("Die Option --render erwartet einen Dateinamen, der auf .png "
                                       "oder .svg endet, nicht %1.")
-                           .arg(Quoted(o.File)));
-
-    if (parser.isSet(size)) {
-        static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-        const QString text = parser.value(size);
-        const auto match = form.match(text);
-        const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-        const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (w < 1 || w > SizeMax || h < 1 || h > SizeMax)
-            return invalid(
-                QStringLiteral("Die Option --size erwartet BREITExHÖHE mit ganzen Zahlen "
-                               "von 1 bis %1, etwa 826x665, nicht %2.")
-                    .arg(SizeMax)
-                    .arg(Quoted(text)));
-        o.Width = w;
-        o.Height = h;
-    }
-    struct WholeOption
-    {
-        const QCommandLineOption &option;
-        int min, max;
-        int &target;
-    };
-    for (const WholeOption &w : {WholeOption{inner, InnerMin, InnerMax, o.Inner},
-                                 WholeOption{outer, OuterMin, OuterMax, o.Outer},
-                                 WholeOption{offset, OffsetMin, OffsetMax, o.Offset},
-                                 WholeOption{turns, TurnsMin, TurnsMax, o.Turns}}) {
-        if (!parser.isSet(w.option))
-            continue;
-        const QString text = parser.value(w.option);
-        if (!ParseWhole(text, w.min, w.max, w.target))
-            return invalid(RangeError(w.option.names().constFirst(), text, w.min, w.max));
-    }
-    if (parser.isSet(angle) && !ParseAngle(parser.value(angle), o.Angle))
-        return invalid(QStringLiteral("Die Option --angle erwartet einen Winkel in Grad von 0 bis "
-                                      "5760 (16 Umläufe), nicht %1.")
-                           .arg(Quoted(parser.value(angle))));
-    if (parser.isSet(curve)) {
-        const QString c = parser.value(curve);
-        if (c == QLatin1String("hypo"))
-            o.Switches.HypoSelected = true;
-        else if (c == QLatin1String("both"))
-            o.Switches.BothSelected = true;
-        else if (c != QLatin1String("epi"))
-            return invalid(
-                QStringLiteral("Die Option --curve erwartet epi, hypo oder both, nicht %1.")
-                    .arg(Quoted(c)));
-    }
-    o.Switches.PureCurve = parser.isSet(pure);
-    o.Switches.GearForm = parser.isSet(gear);
-    o.Switches.Projector = parser.isSet(projector);
-    o.Switches.CurveFacts = parser.isSet(facts);
-    o.Switches.FitView = parser.isSet(fit);
-    if (parser.isSet(grid)) {
-        const QString g = parser.value(grid);
-        if (g == QLatin1String("dots"))
-            o.Grid = GridChoice::Dots;
-        else if (g == QLatin1String("paper"))
-            o.Grid = GridChoice::Paper;
-        else
-            return invalid(QStringLiteral("Die Option --grid erwartet dots oder paper, nicht %1.")
-                               .arg(Quoted(g)));
-    }
+                           .arg(Quoted(result.file)));
     result.mode = CommandLine::Mode::Render;
     return result;
 }

@@ -5,7 +5,7 @@
 // Parsing needs no application object.
 #pragma once
 
-#include "render/frame_file.h"
+#include "lesson/frame_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,13 +23,15 @@ struct CommandLine
         Invalid,
     };
     Mode mode = Mode::Window;
-    RenderOptions render;
-    QString error; // German, names the option and what it accepts
+    QString file;           // of --render
+    FrameSettings settings; // the picture's options, read by the one reader
+    QString error;          // German, names the option as given and what it accepts
 };
 
 // Parses the arguments (without the program name). Needs no application object.
-// Qt's own arguments (-style, -platform, -reverse, ...) are left to Qt and
-// skipped here.
+// Options are "--name value", "--name=value" or the same with one dash; the
+// picture's options are read by TakeOption. Qt's own arguments (-style,
+// -platform, -reverse, ...) are left to Qt and skipped here.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
 // The arguments without those that QApplication reads itself, in their order.

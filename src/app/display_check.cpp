@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace zyk {
 
 QString CommandName(const QString &argv0)
@@ -46,6 +48,22 @@ QString UnreachableDisplayMessage(const QString &command)
                "Bild zeichnen:\n"
                "  %2 --render bild.png   (weitere Optionen: %2 --help)\n")
         .arg(where, command);
+}
+
+void UseOffscreenPlatform(int &argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int kept = argc > 0 ? 1 : 0;
+    for (int i = kept; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            ++i; // and the name after it
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    if (kept < argc)
+        argv[kept] = nullptr;
+    argc = kept;
 }
 
 } // namespace zyk

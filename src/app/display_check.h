@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells before Qt starts whether a window can be shown at all; without a display
-// Qt's platform plugin would abort the program with a cryptic message.
+// Tells before Qt starts whether a window can be shown at all, and chooses the
+// platform for pictures drawn without one; without a display Qt's platform
+// plugin would abort the program with a cryptic message.
 #pragma once
 
 #include <QString>
@@ -18,5 +19,13 @@ QString MissingDisplayMessage(const QString &command = QStringLiteral("zykloide"
 
 // The German message for a display that is named but cannot be reached.
 QString UnreachableDisplayMessage(const QString &command = QStringLiteral("zykloide"));
+
+// A picture needs no display: whatever platform QT_QPA_PLATFORM or a
+// "-platform NAME" argument names, --render draws on the offscreen one. A
+// named platform that cannot start would abort in QGuiApplication's
+// constructor before the program could say a word. Sets QT_QPA_PLATFORM and
+// takes "-platform NAME" (or "--platform NAME") out of argv, as Qt takes out
+// the arguments it reads; call it before the application object exists.
+void UseOffscreenPlatform(int &argc, char **argv);
 
 } // namespace zyk

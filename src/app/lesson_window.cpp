@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/lesson_window.h"
 
+#include "app/display_check.h"
 #include "window/desktop_citizen.h"
+#include "window/lesson_actions.h"
 #include "window/tfinter.h"
 
 #include <QApplication>
@@ -58,6 +60,8 @@ int RunLessonWindow()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
     TFInter window;
+    // The copied command names the program as the no-display hint does.
+    window.Actions().SetCommandName(CommandName(QCoreApplication::arguments().value(0)));
     PlaceOnScreen(window);
     window.show();
     // Once the window manager has framed the window, its real frame is known;

@@ -3,10 +3,12 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/lesson_window.h"
+#include "render/frame_file.h"
 
 #include <QApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,11 +22,41 @@ QStringList ArgumentsOf(int argc, char **argv)
     return list;
 }
 
-void Print(FILE *stream, const QString &text)
+// Whether the whole text reached the stream; errno says why not. The text goes
+// through fprintf, whose checked variant _FORTIFY_SOURCE puts in its place: by
+// that call the package check sees that the program was built with it (the
+// rest of the code calls no libc function that the flag rewrites).
+bool Print(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+    return std::fprintf(stream, "%s", bytes.constData()) == int(bytes.size()) &&
+           std::fflush(stream) == 0;
+}
+
+// The help and the version go to standard output; a write that fails there (a
+// full disk, a closed output) is reported, and the exit status says so.
+int PrintOutput(const QString &text, const QString &what)
+{
+    if (Print(stdout, text))
+        return 0;
+    const int error = errno;
+    Print(stderr, QStringLiteral("zykloide: %1 konnte nicht ausgegeben werden: %2.\n")
+                      .arg(what, zyk::ReasonOfWriteError(error)));
+    return 1;
+}
+
+// Qt turns the arguments into text as UTF-8. Bytes that are no UTF-8 would
+// come back changed: a file named by them would be written under another name.
+// Returns the first such argument as it reads, or an empty string.
+QString UnreadableArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString text = QString::fromLocal8Bit(raw);
+        if (text.toLocal8Bit() != raw)
+            return text;
+    }
+    return {};
 }
 
 // While the application object connects to the display, Qt's own messages are
@@ -66,24 +98,29 @@ int main(int argc, char **argv)
 {
     // The arguments are read before any application object exists, so that a
     // picture can be rendered and a bad option refused without a display.
+    if (const QString unreadable = UnreadableArgument(argc, argv); !unreadable.isEmpty()) {
+        Print(stderr, QStringLiteral("zykloide: Das Argument \u201E%1\u201C enthält Bytes, die "
+                                     "kein gültiges UTF-8 sind; ein Dateiname daraus käme "
+                                     "verändert an. Bitte einen Namen aus gültigen Zeichen "
+                                     "wählen.\n")
+                          .arg(unreadable));
+        return 2;
+    }
     const zyk::CommandLine command = zyk::ParseCommandLine(ArgumentsOf(argc, argv));
     commandName = zyk::CommandName(QString::fromLocal8Bit(argv[0]));
     switch (command.mode) {
     case zyk::CommandLine::Mode::Help:
-        Print(stdout, zyk::UsageText());
-        return 0;
+        return PrintOutput(zyk::UsageText(), QStringLiteral("Die Hilfe"));
     case zyk::CommandLine::Mode::Version:
-        Print(stdout, zyk::VersionText());
-        return 0;
+        return PrintOutput(zyk::VersionText(), QStringLiteral("Die Versionsnummer"));
     case zyk::CommandLine::Mode::Invalid:
         Print(stderr, QStringLiteral("zykloide: %1\n").arg(command.error));
         return 2;
     case zyk::CommandLine::Mode::Render: {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        zyk::UseOffscreenPlatform(argc, argv);
         previousHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
         QGuiApplication app(argc, argv);
-        const QString error = zyk::RenderToFile(command.render);
+        const QString error = zyk::RenderToFile(command.file, command.settings);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("zykloide: %1\n").arg(error));
             return 1;

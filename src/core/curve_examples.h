@@ -3,21 +3,16 @@
 // curve choice and the offset, all within the lesson's slider ranges.
 #pragma once
 
+#include "core/curve_mode.h"
+
 #include <span>
 
 namespace zyk {
 
-enum class CurveChoice
-{
-    Epicycloid,
-    Hypocycloid,
-    Both,
-};
-
 struct CurveExample
 {
     const char *Name; // German, as the menu shows it
-    CurveChoice Choice;
+    CurveMode Curve;
     int Inner;  // R, "Innenkreis"
     int Outer;  // r, "Außenkreis"
     int Offset; // e, "Verschiebung"

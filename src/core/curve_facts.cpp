@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/curve_facts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace zyk {
 
-CurveFacts FactsOf(CurveFamily family, int R, int r, int offset, int turns)
+CurveFacts FactsOf(CurveMode curve, int R, int r, int offset, int turns)
 {
     CurveFacts facts;
     const int g = std::gcd(R, r);
@@ -16,7 +18,7 @@ CurveFacts FactsOf(CurveFamily family, int R, int r, int offset, int turns)
     // The tracing point lies d = r + e from the rolling centre, on the far side
     // when d is negative; only its distance |d| decides the shape.
     const int d = std::abs(r + offset);
-    const bool hypo = family == CurveFamily::Hypocycloid;
+    const bool hypo = curve == CurveMode::Hypocycloid;
 
     if (hypo && R == r) {
         // The rolling centre stays on the fixed centre and the circle turns
@@ -71,10 +73,21 @@ std::string ShapeText(const CurveFacts &f)
 
 } // namespace
 
-std::vector<std::string> DescribeCurve(CurveFamily family, int R, int r, int offset, int turns)
+int ClosingTurnsOf(CurveMode mode, int R, int r, int offset)
 {
-    const CurveFacts f = FactsOf(family, R, r, offset, turns);
-    std::string first = family == CurveFamily::Epicycloid ? "Epizykloide: " : "Hypozykloide: ";
+    int turns = 1;
+    for (const CurveMode curve : CurvesOf(mode))
+        turns = std::max(turns, FactsOf(curve, R, r, offset, 0).ClosingTurns);
+    return turns;
+}
+
+namespace {
+
+void DescribeOne(CurveMode curve, int R, int r, int offset, int turns,
+                 std::vector<std::string> &lines)
+{
+    const CurveFacts f = FactsOf(curve, R, r, offset, turns);
+    std::string first = curve == CurveMode::Hypocycloid ? "Hypozykloide: " : "Epizykloide: ";
     first += std::to_string(R) + " : " + std::to_string(r) + " = " + std::to_string(f.RatioInner) +
              " : " + std::to_string(f.RatioOuter) + ", " + ShapeText(f);
     std::string second = "geschlossen nach " +
@@ -82,7 +95,18 @@ std::vector<std::string> DescribeCurve(CurveFamily family, int R, int r, int off
                                               : std::to_string(f.ClosingTurns) + " Umläufen") +
                          ", Kurvenlänge " + std::to_string(turns) +
                          (f.TurnsSuffice ? " reicht" : " reicht nicht");
-    return {first, second};
+    lines.push_back(std::move(first));
+    lines.push_back(std::move(second));
+}
+
+} // namespace
+
+std::vector<std::string> DescribeCurves(CurveMode mode, int R, int r, int offset, int turns)
+{
+    std::vector<std::string> lines;
+    for (const CurveMode curve : CurvesOf(mode))
+        DescribeOne(curve, R, r, offset, turns, lines);
+    return lines;
 }
 
 } // namespace zyk

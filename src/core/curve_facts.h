@@ -6,16 +6,12 @@
 // text that DescribeCurve gives.
 #pragma once
 
+#include "core/curve_mode.h"
+
 #include <string>
 #include <vector>
 
 namespace zyk {
-
-enum class CurveFamily
-{
-    Epicycloid,
-    Hypocycloid,
-};
 
 enum class CurveShape
 {
@@ -38,13 +34,17 @@ struct CurveFacts
     bool TurnsSuffice = true;
 };
 
-// R, r and the offset e as the sliders give them (r >= 1); turns is the chosen
-// "Kurvenlänge".
-CurveFacts FactsOf(CurveFamily family, int R, int r, int offset, int turns);
+// The facts of one curve, the hypocycloid for Hypocycloid and the epicycloid
+// otherwise; R, r and the offset e as the sliders give them (r >= 1); turns is
+// the chosen "Kurvenlänge".
+CurveFacts FactsOf(CurveMode curve, int R, int r, int offset, int turns);
 
-// Two German lines (UTF-8) for the curve, e.g.
-// "Epizykloide: 150 : 50 = 3 : 1, 3 Spitzen" and
+// Turns of the rolling centre until every curve that the mode shows has closed.
+int ClosingTurnsOf(CurveMode mode, int R, int r, int offset);
+
+// Two German lines (UTF-8) for each curve that the mode shows, the epicycloid
+// first, e.g. "Epizykloide: 150 : 50 = 3 : 1, 3 Spitzen" and
 // "geschlossen nach 1 Umlauf, Kurvenlänge 4 reicht".
-std::vector<std::string> DescribeCurve(CurveFamily family, int R, int r, int offset, int turns);
+std::vector<std::string> DescribeCurves(CurveMode mode, int R, int r, int offset, int turns);
 
 } // namespace zyk

@@ -2,7 +2,6 @@
 #include "draw/curve_facts_text.h"
 
 #include "core/curve_facts.h"
-#include "draw/rolling_circle_scene.h"
 
 #include <algorithm>
 #include <string>
@@ -12,17 +11,8 @@ namespace zyk {
 
 void DrawCurveFacts(const FrameContext &frame, const LessonState &state)
 {
-    const CurveMode mode = CurveModeOf(frame);
-    std::vector<std::string> lines;
-    auto add = [&](CurveFamily family) {
-        for (std::string &line :
-             DescribeCurve(family, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
-            lines.push_back(std::move(line));
-    };
-    if (mode != CurveMode::Hypocycloid)
-        add(CurveFamily::Epicycloid);
-    if (mode != CurveMode::Epicycloid)
-        add(CurveFamily::Hypocycloid);
+    const std::vector<std::string> lines =
+        DescribeCurves(frame.Curve, state.Pos1, state.Pos2, state.Pos3, state.Pos4);
 
     Canvas &c = frame.canvas;
     const int points = frame.Projector ? 16 : 10;

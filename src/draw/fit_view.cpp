@@ -11,9 +11,8 @@ double SceneReach(const LessonState &state, const SceneSwitches &switches)
 {
     const double R = state.Pos1, r = state.Pos2;
     const double d = std::abs(double(state.Pos2) + state.Pos3);
-    const bool both = switches.BothSelected;
-    const bool hypo = both || switches.HypoSelected;
-    const bool epi = both || !switches.HypoSelected;
+    const bool hypo = ShowsHypocycloid(switches.Curve);
+    const bool epi = ShowsEpicycloid(switches.Curve);
     // Markers have a radius of 5; wheels reach 10 (11 for the hypocycloid's
     // ring) beyond the fixed circle; one more pixel for the outline.
     const double marker = switches.PureCurve ? 0.0 : 5.0;

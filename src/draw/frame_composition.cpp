@@ -77,13 +77,17 @@ void ClearFrame(Canvas &canvas, const FrameSize &size)
     canvas.Rectangle(-1, -1, size.PanelWidth + 1, size.PanelHeight + 1);
 }
 
+std::int32_t ShiftXFor(const FrameSize &size, double scale)
+{
+    // C++ division truncates toward zero, as the rule wants.
+    return ((size.PanelWidth / 2) - ScaledUnits(200, scale)) / 50 * 50;
+}
+
 FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSize &size,
                               const SceneSwitches &switches)
 {
     const std::int32_t base = ScaledUnits(200, state.Scale);
-    // Whole steps of 50 pixels towards the middle of a wide panel; C++ division
-    // truncates toward zero, as the rule wants.
-    state.ShiftX = ((size.PanelWidth / 2) - base) / 50 * 50;
+    state.ShiftX = ShiftXFor(size, state.Scale);
 
     return FrameContext{canvas,
                         size.PanelWidth,
@@ -95,8 +99,7 @@ FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSiz
                         state.ShiftX,
                         switches.PureCurve,
                         switches.GearForm,
-                        switches.HypoSelected,
-                        switches.BothSelected,
+                        switches.Curve,
                         switches.Projector};
 }
 
@@ -128,8 +131,7 @@ void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
         RollingCircleScene(FrameContext{fitted, frame.PanelWidth, frame.PanelHeight,
                                         frame.PaintWidth, frame.PaintHeight, frame.Base,
                                         frame.CenterX, frame.ShiftX, frame.PureCurve,
-                                        frame.GearForm, frame.HypoSelected, frame.BothSelected,
-                                        frame.Projector},
+                                        frame.GearForm, frame.Curve, frame.Projector},
                            state);
     }
     // The facts stand in the corner of the drawing area, outside any fitting.

@@ -5,6 +5,7 @@
 // tests all draw through Darstellungx.
 #pragma once
 
+#include "core/curve_mode.h"
 #include "core/lesson_state.h"
 #include "draw/canvas.h"
 
@@ -12,8 +13,8 @@
 
 namespace zyk {
 
-// The check states that enter a frame: "reine Kurve", "Zahnrad",
-// "Hypozykloide" and "beide Kurven", and the views of the context menu, which
+// The choices that enter a frame: "reine Kurve", "Zahnrad", the curve chosen
+// with the radio buttons, and the views of the context menu, which
 // are off unless chosen and then change the frame: the curve facts in the
 // top-left corner, wide pens with large markers for a projector, and the scene
 // scaled to fit the drawing area.
@@ -21,8 +22,7 @@ struct SceneSwitches
 {
     bool PureCurve = false;
     bool GearForm = false;
-    bool HypoSelected = false;
-    bool BothSelected = false;
+    CurveMode Curve = CurveMode::Epicycloid;
     bool CurveFacts = false;
     bool Projector = false;
     bool FitView = false; // "Einpassen": scene scaled to fit the drawing area
@@ -62,14 +62,19 @@ struct FrameContext
     std::int32_t ShiftX;
     bool PureCurve;
     bool GearForm;
-    bool HypoSelected;
-    bool BothSelected;
+    // Which curves the frame shows; derived once per frame from "Hypozykloide"
+    // and "beide Kurven" (CurveModeOf).
+    CurveMode Curve;
     bool Projector = false; // wide pens and large markers
 };
 
 // The start of every frame: white brush, black solid pen of width 1, and the
 // whole panel cleared to white.
 void ClearFrame(Canvas &canvas, const FrameSize &size);
+
+// The horizontal shift of the scene in a drawing area of that size: whole steps
+// of 50 pixels towards the middle of a wide panel.
+std::int32_t ShiftXFor(const FrameSize &size, double scale);
 
 // The placement values of a frame (Base, ShiftX, CenterX) with the sizes and
 // switches, drawing on canvas. Writes state.ShiftX.

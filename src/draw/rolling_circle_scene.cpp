@@ -71,21 +71,12 @@ void ArmAndMarkers(const FrameContext &frame, const CurvePlacement &c, const Sce
 
 } // namespace
 
-CurveMode CurveModeOf(const FrameContext &frame)
-{
-    if (frame.BothSelected)
-        return CurveMode::BothCurves;
-    if (frame.HypoSelected)
-        return CurveMode::Hypocycloid;
-    return CurveMode::Epicycloid;
-}
-
 SceneLayout LayoutScene(const FrameContext &frame, const LessonState &state)
 {
     SceneLayout g;
-    g.mode = CurveModeOf(frame);
-    g.epi = g.mode != CurveMode::Hypocycloid;
-    g.hypo = g.mode != CurveMode::Epicycloid;
+    g.mode = frame.Curve;
+    g.epi = ShowsEpicycloid(g.mode);
+    g.hypo = ShowsHypocycloid(g.mode);
     // Radii and offset as the controls can hold them (a lesson script's are
     // kept there already), so that every sum below stays within 32 bits.
     g.R = BoundedScriptValue(state.Pos1);

@@ -13,16 +13,6 @@
 
 namespace zyk {
 
-enum class CurveMode
-{
-    Epicycloid,
-    Hypocycloid,
-    BothCurves,
-};
-
-// "beide Kurven" wins over "Hypozykloide"; otherwise the epicycloid.
-CurveMode CurveModeOf(const FrameContext &frame);
-
 // One curve's placement at the current angle: its rolling centre's distance
 // from the fixed centre (A or D), the vertical direction of travel (+1 for the
 // epicycloid, -1 for the hypocycloid, whose centre runs the other way round),

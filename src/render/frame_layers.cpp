@@ -44,9 +44,9 @@ public:
 
 FrameContext On(Canvas &canvas, const FrameContext &f)
 {
-    return FrameContext{canvas,         f.PanelWidth,   f.PanelHeight, f.PaintWidth, f.PaintHeight,
-                        f.Base,         f.CenterX,      f.ShiftX,      f.PureCurve,  f.GearForm,
-                        f.HypoSelected, f.BothSelected, f.Projector};
+    return FrameContext{canvas,        f.PanelWidth, f.PanelHeight, f.PaintWidth,
+                        f.PaintHeight, f.Base,       f.CenterX,     f.ShiftX,
+                        f.PureCurve,   f.GearForm,   f.Curve,       f.Projector};
 }
 
 // The pixels from (x1, y1) to (x2, y2), both included, in either order, with the
@@ -173,19 +173,9 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
     NoCanvas none;
     const FrameContext context = MakeFrameContext(none, state, size, switches);
     const SceneLayout layout = LayoutScene(context, state);
-    const Key key{state.Pos1,
-                  state.Pos2,
-                  state.Pos3,
-                  state.Scale,
-                  size.PanelWidth,
-                  size.PanelHeight,
-                  size.PaintWidth,
-                  size.PaintHeight,
-                  switches.PureCurve,
-                  switches.GearForm,
-                  switches.HypoSelected,
-                  switches.BothSelected,
-                  state.DotGrid,
+    const Key key{state.Pos1,         state.Pos2,        state.Pos3,      state.Scale,
+                  size.PanelWidth,    size.PanelHeight,  size.PaintWidth, size.PaintHeight,
+                  switches.PureCurve, switches.GearForm, switches.Curve,  state.DotGrid,
                   state.PaperGrid};
     const QSize panel(size.PanelWidth, size.PanelHeight);
     if (frame.size() != panel || frame.format() != QImage::Format_RGB32) {

@@ -89,7 +89,8 @@ private:
         std::int32_t Pos1 = 0, Pos2 = 0, Pos3 = 0;
         double Scale = 0.0;
         std::int32_t PanelWidth = 0, PanelHeight = 0, PaintWidth = 0, PaintHeight = 0;
-        bool PureCurve = false, GearForm = false, HypoSelected = false, BothSelected = false;
+        bool PureCurve = false, GearForm = false;
+        CurveMode Curve = CurveMode::Epicycloid;
         bool DotGrid = false, PaperGrid = false;
         friend bool operator==(const Key &, const Key &) = default;
     };

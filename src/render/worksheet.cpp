@@ -1,75 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/worksheet.h"
 
-#include "core/curve_facts.h"
 #include "render/frame_file.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 
 namespace zyk {
 
-namespace {
-
-QString Pixels(int n)
+QString PaintWorksheet(QPagedPaintDevice &device, const FrameSettings &settings)
 {
-    return QStringLiteral("%1 Pixel").arg(n);
-}
-
-} // namespace
-
-QStringList WorksheetLines(const LessonState &state, const SceneSwitches &switches)
-{
-    const bool both = switches.BothSelected;
-    const bool hypo = !both && switches.HypoSelected;
-    QStringList lines;
-    lines << QStringLiteral("Kurve: %1")
-                 .arg(both   ? QStringLiteral("Epizykloide und Hypozykloide (beide Kurven)")
-                      : hypo ? QStringLiteral("Hypozykloide")
-                             : QStringLiteral("Epizykloide"));
-    lines << QStringLiteral("Radius des Innenkreises R = %1, Radius des Außenkreises r = %2")
-                 .arg(Pixels(state.Pos1), Pixels(state.Pos2));
-    lines << QStringLiteral("Verschiebung des Punktes e = %1 (Abstand vom Mittelpunkt des "
-                            "rollenden Kreises: %2)")
-                 .arg(Pixels(state.Pos3), Pixels(state.Pos2 + state.Pos3));
-    lines << QStringLiteral("Kurvenlänge: %1 %2, gezeichnet bis zum Rollwinkel %3°")
-                 .arg(state.Pos4)
-                 .arg(state.Pos4 == 1 ? QStringLiteral("Umlauf") : QStringLiteral("Umläufe"))
-                 .arg(QLocale(QLocale::German).toString(state.RollAngle));
-    QStringList views;
-    if (switches.PureCurve)
-        views << QStringLiteral("reine Kurve");
-    if (switches.GearForm)
-        views << QStringLiteral("Zahnrad");
-    if (!views.isEmpty())
-        lines << QStringLiteral("Darstellung: %1").arg(views.join(QStringLiteral(", ")));
-    auto facts = [&](CurveFamily family) {
-        for (const std::string &line :
-             DescribeCurve(family, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
-            lines << QString::fromStdString(line);
-    };
-    if (!hypo)
-        facts(CurveFamily::Epicycloid);
-    if (hypo || both)
-        facts(CurveFamily::Hypocycloid);
-    return lines;
-}
-
-QString PaintWorksheet(QPagedPaintDevice &device, const LessonState &lesson, const FrameSize &size,
-                       const SceneSwitches &switches)
-{
-    if (size.PanelWidth <= 0 || size.PanelHeight <= 0)
+    if (settings.Width <= 0 || settings.Height <= 0)
         return QStringLiteral("Es gibt kein Bild zum Drucken.");
     QPainter painter;
     if (!painter.begin(&device))
         return QStringLiteral("Der Druck konnte nicht beginnen.");
 
-    const QStringList lines = WorksheetLines(lesson, switches);
+    QStringList lines;
+    for (const std::string &line : DescribeSettings(settings))
+        lines << QString::fromStdString(line);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(11);
     painter.setFont(font);
@@ -81,17 +36,16 @@ QString PaintWorksheet(QPagedPaintDevice &device, const LessonState &lesson, con
     // text beneath.
     const double pageWidth = device.width();
     const double pageHeight = device.height();
-    const double scale = std::min(pageWidth / size.PanelWidth,
-                                  std::max(1.0, pageHeight - textHeight) / size.PanelHeight);
-    const QRectF frameRect(0, 0, size.PanelWidth * scale, size.PanelHeight * scale);
+    const double scale = std::min(pageWidth / settings.Width,
+                                  std::max(1.0, pageHeight - textHeight) / settings.Height);
+    const QRectF frameRect(0, 0, settings.Width * scale, settings.Height * scale);
 
-    LessonState state = lesson; // composing a frame writes ShiftX
     painter.save();
     painter.scale(scale, scale);
     // The clear of the frame outlines one pixel beyond its edges: keep that off
     // the page.
-    painter.setClipRect(QRect(0, 0, size.PanelWidth, size.PanelHeight));
-    PaintFrame(painter, state, size, switches);
+    painter.setClipRect(QRect(0, 0, settings.Width, settings.Height));
+    DrawPicture(painter, settings);
     painter.restore();
 
     painter.setPen(QPen(Qt::gray, 0));
@@ -106,6 +60,27 @@ QString PaintWorksheet(QPagedPaintDevice &device, const LessonState &lesson, con
     if (!painter.end())
         return QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
     return {};
+}
+
+QByteArray WorksheetPdf(const FrameSettings &settings, const QPageLayout &layout, int resolution,
+                        QString *error)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(resolution);
+        writer.setTitle(QStringLiteral("Epi- und Hypozykloide"));
+        writer.setCreator(QStringLiteral("zykloide"));
+        const QString problem = PaintWorksheet(writer, settings);
+        if (!problem.isEmpty()) {
+            if (error)
+                *error = problem;
+            return {};
+        }
+    }
+    return buffer.data();
 }
 
 } // namespace zyk

@@ -4,29 +4,34 @@
 #include "script/latin_text.h"
 #include "script/script_reader.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace zyk {
 
-std::int32_t TitleList::Add(std::string title)
+void TitleList::Add(std::string title)
 {
-    const auto place = std::lower_bound(titles_.begin(), titles_.end(), title,
-                                        [](const std::string &entry, const std::string &t) {
-                                            return CompareTextIgnoringCase(entry, t) < 0;
-                                        });
-    const auto index = static_cast<std::int32_t>(place - titles_.begin());
-    if (place != titles_.end() && SameTextIgnoringCase(*place, title))
-        return index;
-    titles_.insert(place, std::move(title));
-    return index;
+    std::string folded = FoldCase(title);
+    byFoldedText_.try_emplace(std::move(folded), std::move(title));
+}
+
+void TitleList::Clear()
+{
+    byFoldedText_.clear();
+    inOrder_.clear();
 }
 
 const std::string &TitleList::At(std::int32_t index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= titles_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= byFoldedText_.size())
         throw ListIndexError(index);
-    return titles_[static_cast<std::size_t>(index)];
+    // Titles are only ever added, so a count that differs means new ones.
+    if (inOrder_.size() != byFoldedText_.size()) {
+        inOrder_.clear();
+        inOrder_.reserve(byFoldedText_.size());
+        for (const auto &entry : byFoldedText_)
+            inOrder_.push_back(&entry.second);
+    }
+    return *inOrder_[static_cast<std::size_t>(index)];
 }
 
 } // namespace zyk

@@ -51,22 +51,32 @@ void PaintBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QRegion blank = event->region();
     if (frame_ && !frame_->isNull()) {
+        // The paint event speaks in the widget's logical pixels, the frame may
+        // have more of its own (a device pixel ratio of 2 or 1.5 on a high-DPI
+        // screen): each asked-for rectangle is copied from the frame's device
+        // pixels onto the same device pixels of the screen, one to one.
+        //
         // Only the asked-for area: after an animation tick that is a few small
-        // rectangles of the frame. In bands of at most 64 rows: Qt's raster
-        // engine hands a copy of 96 rows and more to its thread pool, and for
-        // the rectangles of a tick waking the pool costs more CPU than the copy
-        // itself. The pixels are the same.
+        // rectangles of the frame. In bands of at most 64 device rows: Qt's
+        // raster engine hands a copy of 96 rows and more to its thread pool,
+        // and for the rectangles of a tick waking the pool costs more CPU than
+        // the copy itself. The pixels are the same.
         constexpr int Band = 64;
-        const QRect frameRect(QPoint(0, 0), frame_->size());
+        const qreal ratio = frame_->devicePixelRatio();
+        const QRect device(QPoint(0, 0), frame_->size());
+        const QRectF logical(QPointF(0, 0), frame_->deviceIndependentSize());
         for (const QRect &rect : event->region()) {
-            const QRect part = rect & frameRect;
+            const QRect part = QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio)
+                                   .toAlignedRect() &
+                               device;
             for (int top = part.top(); top <= part.bottom(); top += Band) {
                 const QRect band(part.left(), top, part.width(),
                                  std::min(Band, part.bottom() + 1 - top));
-                painter.drawImage(band.topLeft(), *frame_, band);
+                const QRectF target(QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio);
+                painter.drawImage(target, *frame_, band);
             }
         }
-        blank -= frameRect;
+        blank -= logical.toAlignedRect();
     }
     for (const QRect &rect : blank)
         painter.fillRect(rect, Qt::white);

@@ -25,6 +25,19 @@ void SpinEdit::stepBy(int steps)
         Q_EMIT Changed();
 }
 
+bool SpinEdit::event(QEvent *event)
+{
+    // QSpinBox hands the shortcut check to its editor line, which claims the
+    // copy keys for its selection; left unclaimed, they reach the window's
+    // shortcut.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QSpinBox::event(event);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

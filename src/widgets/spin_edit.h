@@ -2,7 +2,8 @@
 // SpinEdit: a whole-number spin box whose text cannot be edited. The value
 // moves only by its own up and down buttons and the Up and Down arrow keys, one
 // step at a time; typed characters are refused with a beep, and paste and cut
-// do nothing.
+// do nothing. Ctrl+C is left to the window: the field selects its number by
+// itself on every step, so that selection is not the user's choice of text.
 #pragma once
 
 #include <QSpinBox>
@@ -28,6 +29,7 @@ Q_SIGNALS:
     void Changed();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 };

@@ -44,6 +44,12 @@ void TrackBar::SetPosition(int value)
     ApplyFromCode(range_.SetPosition(value));
 }
 
+void TrackBar::Show(const TrackBarRange &range)
+{
+    range_ = range;
+    SyncSlider();
+}
+
 void TrackBar::SetFrequency(int value)
 {
     // The tick interval is the one place the frequency is kept, so a form that

@@ -30,6 +30,9 @@ public:
     void SetMin(int value);
     void SetMax(int value);
     void SetPosition(int value);
+    // Takes range, bounds and position as they are, and raises no Changed: for
+    // an owner that keeps the range rules itself and shows the result here.
+    void Show(const TrackBarRange &range);
     // Distance between tick marks, in positions.
     void SetFrequency(int value);
     // Positions moved by Page Up / Page Down and by a click beside the thumb.

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/desktop_citizen.h"
 
+#include "core/curve_facts.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
 #include "widgets/spin_button.h"
 #include "widgets/spin_edit.h"
 #include "widgets/track_bar.h"
-#include "window/tfinter.h"
 
-#include <QAction>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -77,6 +77,62 @@ protected:
     }
 };
 
+// A panel as screen readers see it: named by its caption, and with only the
+// children the user can see. Qt lists every child that is not hidden, also
+// controls that lie outside their panel (those of other lessons, parked out of
+// sight), and the items of a hidden list still report themselves as showing;
+// a child that is not on screen is left out here with all that it holds.
+class OnScreenChildren final : public QAccessibleWidget
+{
+public:
+    explicit OnScreenChildren(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    int childCount() const override { return int(Shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+    // A panel that shows a caption (the title bar its lesson title) is read
+    // by it.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString caption = static_cast<const AlignedPanel *>(object())->Caption();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !caption.isEmpty())
+            return caption;
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QList<QWidget *> Shown() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && IsOnScreen(w))
+                shown.append(w);
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *PanelInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zyk::AlignedPanel") && object && object->isWidgetType())
+        return new OnScreenChildren(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+const QString DrawingAreaHelp =
+    QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
+                   "öffnet ein Menü");
+
 // What each control is for, as a screen reader says it after its name.
 struct SliderRow
 {
@@ -115,7 +171,7 @@ QString ChoiceDescription(const QString &caption)
     return {};
 }
 
-QList<SliderRow> SliderRows(Ui::TFInter &ui)
+QList<SliderRow> SliderRows(const Ui::TFInter &ui)
 {
     return {{ui.TB1, ui.L2, ui.L7, ui.s13},    {ui.TB2, ui.L3, ui.L8, ui.s15},
             {ui.TB3, ui.L9, ui.L10, ui.Rx3},   {ui.TB4, ui.L11, ui.L12, ui.Rx4},
@@ -168,7 +224,7 @@ bool IsOnScreen(const QWidget *widget)
     return window->rect().contains(centre);
 }
 
-void UpdateFocusChain(TFInter &window)
+void UpdateFocusChain(QWidget &window)
 {
     QList<QWidget *> chain;
     for (QWidget *w : window.findChildren<QWidget *>()) {
@@ -188,9 +244,8 @@ void UpdateFocusChain(TFInter &window)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void UpdateAccessibleTexts(TFInter &window)
+void UpdateAccessibleTexts(const Ui::TFInter &ui)
 {
-    Ui::TFInter &ui = window.Controls();
     for (const SliderRow &row : SliderRows(ui)) {
         const QString caption = row.caption->text().trimmed();
         // A screen reader says the name and the value: "Innenkreis, 150".
@@ -214,6 +269,21 @@ void UpdateAccessibleTexts(TFInter &window)
     }
 }
 
+void DescribeDrawingArea(QWidget &drawingArea, const LessonState &state,
+                         const SceneSwitches &switches)
+{
+    QString description = DrawingAreaHelp;
+    if (switches.CurveFacts) {
+        QStringList facts;
+        for (const std::string &line :
+             DescribeCurves(switches.Curve, state.Pos1, state.Pos2, state.Pos3, state.Pos4))
+            facts << QString::fromStdString(line);
+        description =
+            QStringLiteral("Kurveninfo: %1. %2").arg(facts.join(QStringLiteral("; ")), description);
+    }
+    drawingArea.setAccessibleDescription(description);
+}
+
 QRect StartClientRect(QSize designed, QSize minimum, const QRect &available, const QMargins &frame)
 {
     const QSize room = available.size().shrunkBy(frame);
@@ -226,29 +296,16 @@ QRect StartClientRect(QSize designed, QSize minimum, const QRect &available, con
     return outer.marginsRemoved(frame);
 }
 
-QAction *MakeDesktopCitizen(TFInter &window)
+void MakeDesktopCitizen(QWidget &window, const Ui::TFInter &ui)
 {
-    Ui::TFInter &ui = window.Controls();
     window.setPalette(LightPalette());
     window.setMinimumSize(MinimumClientSize);
 
-    // The drawing area's context menu: actions of the paint box, with
-    // shortcuts that work wherever the focus is in the window.
-    ui.PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *fit = new QAction(QStringLiteral("Einpassen"), ui.PaintBox1);
-    fit->setObjectName(QStringLiteral("fitViewAction"));
-    fit->setCheckable(true);
-    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    fit->setShortcutContext(Qt::WindowShortcut);
-    fit->setToolTip(QStringLiteral("Die ganze Szene in den Zeichenbereich einpassen"));
-    QObject::connect(fit, &QAction::toggled, &window,
-                     [&window](bool on) { window.SetFitView(on); });
-    ui.PaintBox1->addAction(fit);
-
-    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"),
-            QStringLiteral("Das Bild der rollenden Kreise und ihrer Kurven; die rechte Maustaste "
-                           "öffnet ein Menü"),
-            false);
+    // Screen readers meet the panels through PanelInterface; installed once,
+    // before anything asks for the window's accessible interfaces.
+    [[maybe_unused]] static const bool panelsInstalled =
+        (QAccessible::installFactory(PanelInterface), true);
+    SetHelp(ui.PaintBox1, QStringLiteral("Zeichenbereich"), DrawingAreaHelp, false);
     SetHelp(ui.Rx1, QStringLiteral("Verzögerung"),
             QStringLiteral("Pause zwischen zwei Schritten der Simulation in Millisekunden "
                            "(1 bis 50)"),
@@ -271,16 +328,14 @@ QAction *MakeDesktopCitizen(TFInter &window)
     for (QRadioButton *radio : window.findChildren<QRadioButton *>())
         radio->installEventFilter(arrows);
 
-    UpdateAccessibleTexts(window);
+    UpdateAccessibleTexts(ui);
     UpdateFocusChain(window);
     // Panels rearrange on a resize and when the configuration pass shows,
     // hides or resizes them; the captions change only in that pass.
     for (AlignedPanel *panel : window.findChildren<AlignedPanel *>())
         QObject::connect(panel, &AlignedPanel::Resized, &window,
                          [&window] { UpdateFocusChain(window); });
-    QObject::connect(ui.P12, &AlignedPanel::Resized, &window,
-                     [&window] { UpdateAccessibleTexts(window); });
-    return fit;
+    QObject::connect(ui.P12, &AlignedPanel::Resized, &window, [&ui] { UpdateAccessibleTexts(ui); });
 }
 
 } // namespace zyk

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the lesson window behave like a good desktop program on any
 // desktop: its own light palette, a keyboard focus chain over the controls the
-// user can see, names and descriptions for screen readers, German tooltips,
-// the drawing area's "Einpassen" entry, and a start size and place that fit
-// small screens. The window definition leaves all of this open.
+// user can see, names and descriptions for screen readers, who find only what
+// is on screen, German tooltips, and a start size and place that fit small
+// screens. The window definition leaves all of this open.
 #pragma once
+
+#include "core/lesson_state.h"
+#include "draw/frame_composition.h"
 
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
 
-class QAction;
 class QWidget;
 
-namespace zyk {
-
+namespace Ui {
 class TFInter;
+}
+
+namespace zyk {
 
 // The smallest client size: the control column keeps every control of the
 // lesson in view (the description below them shortens and scrolls), and the
@@ -28,17 +32,22 @@ inline constexpr QSize DesignedClientSize{1001, 694};
 // desktop's palette is.
 QPalette LightPalette();
 
-// Applies all of the above to a freshly created window; called once from its
-// constructor. Returns the "Einpassen" action.
-QAction *MakeDesktopCitizen(TFInter &window);
+// Applies all of the above to a freshly created window and its controls;
+// called once from its constructor.
+void MakeDesktopCitizen(QWidget &window, const Ui::TFInter &ui);
 
 // Focus: only controls the user can see and use take focus, in the order of
 // the screen from top to bottom and left to right. Runs again whenever the
 // panels rearrange.
-void UpdateFocusChain(TFInter &window);
+void UpdateFocusChain(QWidget &window);
 
 // Accessible names and descriptions from the captions the script has set.
-void UpdateAccessibleTexts(TFInter &window);
+void UpdateAccessibleTexts(const Ui::TFInter &ui);
+
+// The drawing area's description for screen readers: what it shows and, while
+// the curve facts are shown, the facts themselves. Runs with every frame.
+void DescribeDrawingArea(QWidget &drawingArea, const LessonState &state,
+                         const SceneSwitches &switches);
 
 // Whether the widget's centre lies inside every one of its ancestors, so that
 // the user can see it (a shown widget may still lie outside its panel).

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/lesson_actions.h"
 
-#include "core/curve_facts.h"
+#include "core/curve_examples.h"
+#include "lesson/frame_settings.h"
 #include "render/frame_file.h"
 #include "render/worksheet.h"
-#include "ui_tfinter.h"
-#include "widgets/paint_box.h"
-#include "widgets/track_bar.h"
 #include "window/tfinter.h"
 
 #include <QAction>
@@ -16,16 +14,15 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -41,24 +38,15 @@ QSettings Settings()
     return QSettings(QStringLiteral("zykloide"), QStringLiteral("zykloide"));
 }
 
-// A word that a POSIX shell reads back unchanged.
-QString ShellQuoted(const QString &word)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./,+:@%=-]+$"));
-    if (plain.match(word).hasMatch())
-        return word;
-    QString quoted = word;
-    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 } // namespace
 
-LessonActions::LessonActions(TFInter &window) : QObject(&window), window_(window)
+LessonActions::LessonActions(TFInter &window, QWidget &menuHost, QWidget *startButton)
+    : QObject(&window), window_(window), menuHost_(menuHost)
 {
-    Ui::TFInter &ui = window.Controls();
-    ui.PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ui.D2->setToolTip(QStringLiteral("Simulation starten und anhalten: F5 (Esc hält an)"));
+    menuHost.setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (startButton)
+        startButton->setToolTip(
+            QStringLiteral("Simulation starten und anhalten: F5 (Esc hält an)"));
 
     connect(Add(QStringLiteral("save"), QStringLiteral("Bild speichern …"),
                 QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -86,30 +74,27 @@ LessonActions::LessonActions(TFInter &window) : QObject(&window), window_(window
         // The window carries the shortcut, so it works while the menu is shut;
         // on the paint box the entry would show in its menu a second time.
         window.addAction(action);
-        connect(action, &QAction::triggered, this, [this, example] { ApplyExample(example); });
+        connect(action, &QAction::triggered, this,
+                [this, example] { window_.TheLesson().ApplyExample(example); });
         ++number;
     }
     examples->setMenu(menu);
 
-    QAction *facts = Add(QStringLiteral("facts"), QStringLiteral("Kurveninfo"),
-                         QKeySequence(Qt::CTRL | Qt::Key_I));
-    facts->setCheckable(true);
-    connect(facts, &QAction::toggled, this, [this](bool on) { window_.SetCurveFactsShown(on); });
-    QAction *projector = Add(QStringLiteral("projector"), QStringLiteral("Projektoransicht"),
-                             QKeySequence(Qt::CTRL | Qt::Key_L));
-    projector->setCheckable(true);
-    connect(projector, &QAction::toggled, this, [this](bool on) { window_.SetProjectorView(on); });
+    AddView(QStringLiteral("facts"), QStringLiteral("Kurveninfo"),
+            QKeySequence(Qt::CTRL | Qt::Key_I), &ViewOptions::CurveFacts);
+    AddView(QStringLiteral("projector"), QStringLiteral("Projektoransicht"),
+            QKeySequence(Qt::CTRL | Qt::Key_L), &ViewOptions::Projector);
+    AddView(QStringLiteral("fit"), QStringLiteral("Einpassen"), QKeySequence(Qt::CTRL | Qt::Key_0),
+            &ViewOptions::FitView)
+        ->setToolTip(QStringLiteral("Die ganze Szene in den Zeichenbereich einpassen"));
     Add(QStringLiteral("separator2"), QString(), {})->setSeparator(true);
 
     connect(Add(QStringLiteral("simulation"), QStringLiteral("Simulation starten/anhalten"),
                 QKeySequence(Qt::Key_F5)),
-            &QAction::triggered, this, [this] { window_.Controls().D2->click(); });
+            &QAction::triggered, this, [this] { window_.TheLesson().StartStop(); });
     connect(Add(QStringLiteral("stop"), QStringLiteral("Simulation anhalten"),
                 QKeySequence(Qt::Key_Escape)),
-            &QAction::triggered, this, [this] {
-                if (window_.State().Running)
-                    window_.Controls().D2->click();
-            });
+            &QAction::triggered, this, [this] { window_.TheLesson().Stop(); });
     QAction *fullScreen =
         Add(QStringLiteral("fullscreen"), QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11));
     fullScreen->setCheckable(true);
@@ -135,8 +120,32 @@ QAction *LessonActions::Add(const QString &name, const QString &text, const QKey
     action->setShortcut(keys);
     // Wherever the focus is in the window, not only on the drawing area.
     action->setShortcutContext(Qt::WindowShortcut);
-    window_.Controls().PaintBox1->addAction(action);
+    menuHost_.addAction(action);
     return action;
+}
+
+QAction *LessonActions::AddView(const QString &name, const QString &text, const QKeySequence &keys,
+                                bool ViewOptions::*view)
+{
+    QAction *action = Add(name, text, keys);
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, [this, view](bool on) {
+        ViewOptions views = window_.TheLesson().Views();
+        views.*view = on;
+        window_.TheLesson().SetViews(views);
+    });
+    return action;
+}
+
+void LessonActions::ShowViews(const ViewOptions &views)
+{
+    const std::pair<const char *, bool> checks[] = {
+        {"facts", views.CurveFacts}, {"projector", views.Projector}, {"fit", views.FitView}};
+    for (const auto &[name, on] : checks) {
+        QAction *action = Action(QString::fromLatin1(name));
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
+    }
 }
 
 QAction *LessonActions::Action(const QString &name) const
@@ -153,13 +162,7 @@ QString LessonActions::LastFolder() const
 
 QString LessonActions::SaveFrame(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        return QStringLiteral("Das Bild kann nur als PNG (.png) oder SVG (.svg) gespeichert "
-                              "werden, nicht als \u201E%1\u201C.")
-            .arg(QFileInfo(path).fileName());
-    const QString error = WriteFrameFile(path, window_.State(), window_.CurrentFrameSize(),
-                                         window_.CurrentSwitches());
+    const QString error = RenderToFile(path, window_.TheLesson().Settings());
     if (error.isEmpty()) {
         const QFileInfo info(path);
         lastFile_ = info.absoluteFilePath();
@@ -168,64 +171,44 @@ QString LessonActions::SaveFrame(const QString &path)
     return error;
 }
 
-QString LessonActions::RenderCommand(const QString &path) const
+QString LessonActions::RenderCommand(const QString &path, QString *problem) const
 {
-    const LessonState &s = window_.State();
-    const FrameSize size = window_.CurrentFrameSize();
-    const SceneSwitches sw = window_.CurrentSwitches();
-    QStringList words{QStringLiteral("zykloide"), QStringLiteral("--render"), ShellQuoted(path)};
-    words << QStringLiteral("--size")
-          << QStringLiteral("%1x%2").arg(size.PanelWidth).arg(size.PanelHeight)
-          << QStringLiteral("--inner") << QString::number(s.Pos1) << QStringLiteral("--outer")
-          << QString::number(s.Pos2) << QStringLiteral("--offset") << QString::number(s.Pos3)
-          << QStringLiteral("--angle") << QString::number(s.RollAngle, 'g', 12);
-    if (sw.BothSelected)
-        words << QStringLiteral("--curve") << QStringLiteral("both");
-    else if (sw.HypoSelected)
-        words << QStringLiteral("--curve") << QStringLiteral("hypo");
-    if (sw.PureCurve)
-        words << QStringLiteral("--pure");
-    if (sw.GearForm)
-        words << QStringLiteral("--gear");
-    if (s.DotGrid)
-        words << QStringLiteral("--grid") << QStringLiteral("dots");
-    else if (s.PaperGrid)
-        words << QStringLiteral("--grid") << QStringLiteral("paper");
-    if (sw.Projector)
-        words << QStringLiteral("--projector");
-    if (sw.CurveFacts)
-        words << QStringLiteral("--facts") << QStringLiteral("--turns") << QString::number(s.Pos4);
-    return words.join(QLatin1Char(' '));
+    const FrameSettings settings = window_.TheLesson().Settings();
+    if (const std::string error = CheckSettings(settings); !error.empty()) {
+        if (problem)
+            *problem = QString::fromStdString(error);
+        return {};
+    }
+    return QString::fromStdString(
+        zyk::RenderCommand(commandName_.toStdString(), path.toStdString(), settings));
 }
 
 void LessonActions::CopyFrame()
 {
-    auto *mime = new QMimeData;
-    mime->setImageData(window_.Frame());
-    const FrameSize size = window_.CurrentFrameSize();
-    QByteArray svg;
+    // The same picture as a saved PNG and SVG, from the same routine.
+    const FrameSettings settings = window_.TheLesson().Settings();
+    const QImage image = PictureImage(settings);
+    QByteArray png;
     {
-        QBuffer buffer(&svg);
+        QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(QSize(size.PanelWidth, size.PanelHeight));
-        generator.setViewBox(QRect(0, 0, size.PanelWidth, size.PanelHeight));
-        generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
-        QPainter painter(&generator);
-        LessonState state = window_.State();
-        PaintFrame(painter, state, size, window_.CurrentSwitches());
+        image.save(&buffer, "PNG");
     }
-    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    auto *mime = new QMimeData;
+    mime->setImageData(image);
+    mime->setData(QStringLiteral("image/png"), png);
+    mime->setData(QStringLiteral("image/svg+xml"), PictureFile(settings, PictureFormat::Svg));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 void LessonActions::Copy()
 {
-    // A text field with a selection keeps its own Ctrl+C: the learner means
-    // the text there, not the picture.
+    // A selection the learner made keeps Ctrl+C for the text: in a field they
+    // can type in, or in the description. A read-only field may have selected
+    // its text by itself (a spin field does on every step).
     QWidget *focus = QApplication::focusWidget();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus); edit && edit->hasSelectedText()) {
+    if (auto *edit = qobject_cast<QLineEdit *>(focus);
+        edit && !edit->isReadOnly() && edit->hasSelectedText()) {
         edit->copy();
         return;
     }
@@ -240,43 +223,30 @@ void LessonActions::Copy()
 void LessonActions::CopyCommand()
 {
     const QString path = lastFile_.isEmpty() ? QStringLiteral("zykloide.png") : lastFile_;
-    QGuiApplication::clipboard()->setText(RenderCommand(path));
-}
-
-QString LessonActions::PrintTo(QPagedPaintDevice &device) const
-{
-    return PaintWorksheet(device, window_.State(), window_.CurrentFrameSize(),
-                          window_.CurrentSwitches());
-}
-
-void LessonActions::ApplyExample(const CurveExample &example)
-{
-    Ui::TFInter &ui = window_.Controls();
-    if (window_.State().Running)
-        ui.D2->click();
-    switch (example.Choice) {
-    case CurveChoice::Epicycloid:
-        ui.r1->setChecked(true);
-        break;
-    case CurveChoice::Hypocycloid:
-        ui.R2->setChecked(true);
-        break;
-    case CurveChoice::Both:
-        ui.R3->setChecked(true);
-        break;
+    QString problem;
+    const QString command = RenderCommand(path, &problem);
+    if (command.isEmpty()) {
+        Report(QStringLiteral("Dieses Bild lässt sich nicht als Befehl angeben: %1").arg(problem));
+        return;
     }
-    ui.TB1->SetPosition(example.Inner);
-    ui.TB2->SetPosition(example.Outer);
-    ui.TB3->SetPosition(example.Offset);
-    // Enough turns to close the curve, and the whole curve drawn: the rolling
-    // circle stands where it started after those turns.
-    const CurveFamily family = example.Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid
-                                                                         : CurveFamily::Hypocycloid;
-    const int turns = FactsOf(family, example.Inner, example.Outer, example.Offset, 0).ClosingTurns;
-    if (ui.TB4->Position() < turns)
-        ui.TB4->SetPosition(turns);
-    window_.MutableState().RollAngle = 360.0 * turns;
-    window_.Darstellung(this);
+    QGuiApplication::clipboard()->setText(command);
+}
+
+QString LessonActions::PrintTo(QPrinter &printer) const
+{
+    const FrameSettings settings = window_.TheLesson().Settings();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF file is written whole or not at all, as a saved picture is:
+        // composed in memory, then written beside the old file and renamed.
+        QString error;
+        const QByteArray pdf =
+            WorksheetPdf(settings, printer.pageLayout(), printer.resolution(), &error);
+        if (pdf.isEmpty())
+            return error.isEmpty() ? QStringLiteral("Das Arbeitsblatt konnte nicht erzeugt werden.")
+                                   : error;
+        return WriteWholeFile(printer.outputFileName(), pdf);
+    }
+    return PaintWorksheet(printer, settings);
 }
 
 void LessonActions::SaveWithDialog()

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The functions around the lesson for class and worksheet, all in the drawing
-// area's context menu and on keys that work wherever the focus is in the
-// window: save, copy and print the picture, copy the matching --render command,
-// the curve examples, the curve facts and the projector view, start and stop,
-// full screen and quit.
+// The drawing area's context menu, built here and nowhere else, with keys
+// that work wherever the focus is in the window: save, copy and print the
+// picture, copy the matching --render command, the curve examples, the views
+// (curve facts, projector, "Einpassen"), start and stop, full screen and quit.
+// What an entry means for the lesson is decided by the lesson; this class
+// holds the dialogs, the clipboard and the printer.
 #pragma once
 
-#include "core/curve_examples.h"
+#include "lesson/lesson_front_end.h"
 
 #include <QObject>
 #include <QString>
 
 class QAction;
-class QPagedPaintDevice;
+class QPrinter;
 
 namespace zyk {
 
@@ -23,24 +24,31 @@ class LessonActions : public QObject
     Q_OBJECT
 
 public:
-    // Adds the actions to the window's paint box, which then shows them as its
-    // context menu.
-    explicit LessonActions(TFInter &window);
+    // Adds the actions to menuHost (the paint box), which then shows them as
+    // its context menu; startButton gets the tooltip naming the keys.
+    LessonActions(TFInter &window, QWidget &menuHost, QWidget *startButton);
 
-    // An action by its object name ("save", "copy", "examples", ...).
+    // An action by its object name ("save", "copy", "examples", "fit", ...).
     QAction *Action(const QString &name) const;
+
+    // The command that starts this program, for the copied command: "./run"
+    // in a source checkout, "zykloide" when installed ("zykloide" unless set).
+    void SetCommandName(const QString &command) { commandName_ = command; }
 
     // Writes the picture on screen to path (PNG or SVG by its ending) and
     // remembers its folder. Returns an empty string or a German message.
     QString SaveFrame(const QString &path);
-    // The --render command that draws the picture on screen into path.
-    QString RenderCommand(const QString &path) const;
-    // The picture as an image on the clipboard, with SVG beside it.
+    // The --render command that draws the picture on screen into path; empty
+    // with a German message in problem when the picture cannot be given so.
+    QString RenderCommand(const QString &path, QString *problem = nullptr) const;
+    // The picture as an image (PNG) on the clipboard, with SVG beside it.
     void CopyFrame();
-    // The worksheet page of the picture on screen.
-    QString PrintTo(QPagedPaintDevice &device) const;
-    // Sets the controls as the learner would and shows the whole curve.
-    void ApplyExample(const CurveExample &example);
+    // The worksheet page of the picture on screen, on paper or into the PDF
+    // file the printer names. Returns an empty string or a German message.
+    QString PrintTo(QPrinter &printer) const;
+
+    // The views the lesson shows, as the menu's check marks.
+    void ShowViews(const ViewOptions &views);
 
     // The folder offered by the save dialog: the one saved to last.
     QString LastFolder() const;
@@ -52,6 +60,8 @@ protected:
 
 private:
     QAction *Add(const QString &name, const QString &text, const QKeySequence &keys);
+    QAction *AddView(const QString &name, const QString &text, const QKeySequence &keys,
+                     bool ViewOptions::*view);
     void SaveWithDialog();
     void CopyCommand();
     void Copy();
@@ -60,6 +70,8 @@ private:
     void Report(const QString &message);
 
     TFInter &window_;
+    QWidget &menuHost_;
+    QString commandName_ = QStringLiteral("zykloide");
     QString lastFile_; // of this run, for "Befehl kopieren"
 };
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Creation of the lesson window and the binding of its controls' events to
+// the handlers, which forward each event with what its control holds now.
 #include "window/tfinter.h"
 
-#include "core/handle_points.h"
-#include "render/device_frame.h"
-#include "render/painter_canvas.h"
-#include "script/lesson_script.h"
-#include "script/script_reader.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
@@ -16,15 +13,8 @@
 #include "window/desktop_citizen.h"
 #include "window/form_properties.h"
 #include "window/lesson_actions.h"
-#include "window/window_script_target.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
-
-#include <exception>
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void RegisterResources()
@@ -33,6 +23,32 @@ static void RegisterResources()
 }
 
 namespace zyk {
+
+namespace {
+
+SpinPart PartOf(const SpinButton *button)
+{
+    switch (button->Pressed()) {
+    case SpinButton::Part::Top:
+        return SpinPart::Top;
+    case SpinButton::Part::Bottom:
+        return SpinPart::Bottom;
+    case SpinButton::Part::None:
+        break;
+    }
+    return SpinPart::None;
+}
+
+MouseButton ButtonOf(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        return MouseButton::Left;
+    if (button == Qt::RightButton)
+        return MouseButton::Right;
+    return MouseButton::Middle;
+}
+
+} // namespace
 
 TFInter::TFInter(QWidget *parent, const QStringList &script)
     : QWidget(parent), ui(std::make_unique<Ui::TFInter>())
@@ -48,8 +64,6 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
     resize(DesignedClientSize);
     ui->P5->setGeometry(rect());
 
-    scriptTarget_ = std::make_unique<WindowScriptTarget>(
-        *this, [this](int context) { helpContext_ = context; });
     timer1_ = new WindowTimer(this);
     ui->PaintBox1->SetFrame(&FrameBitmap);
     if (!script.isEmpty()) {
@@ -57,48 +71,30 @@ TFInter::TFInter(QWidget *parent, const QStringList &script)
         ui->ListBox1->addItems(script);
     }
     BindEvents();
-    new LessonActions(*this); // the context menu and the keys; owned by the window
-    FormCreate();
+    actions_ = new LessonActions(*this, *ui->PaintBox1, ui->D2); // owned by the window
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        lines.push_back(ui->ListBox1->item(i)->text().toStdString());
+    lesson_.FormCreate(std::move(lines));
     // The drawing panel's resize runs the pass only from now on: during the
     // creation above the panel keeps its designed size.
-    connect(ui->P12, &AlignedPanel::Resized, this,
-            [this] { Guarded([this] { Neuwert(ui->P12); }); });
-    MakeDesktopCitizen(*this);
+    connect(ui->P12, &AlignedPanel::Resized, this, [this] { Neuwert(ui->P12); });
+    MakeDesktopCitizen(*this, *ui);
 }
 
 TFInter::~TFInter()
 {
-    FormDestroy();
-}
-
-template <typename Handler> void TFInter::Guarded(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        ReportError(QString::fromUtf8(error.what()));
-    }
-}
-
-void TFInter::ReportError(const QString &message)
-{
-    // Like the standard error report of a classic desktop program: a message box
-    // with the error's text, after which the program goes on. It is opened
-    // without a nested event loop, so the handler that failed has ended first.
-    lastError_ = message;
-    auto *box = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                message, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    timer1_->SetInterval(0);
+    lesson_.FormDestroy();
+    FrameBitmap = QImage();
 }
 
 void TFInter::BindEvents()
 {
-    // Every handler runs guarded: an error in it reaches the same error report
-    // as one of the reset pass, instead of passing through Qt's event loop.
     auto bindSlider = [this](TrackBar *slider, void (TFInter::*handler)(QObject *)) {
         connect(slider, &TrackBar::Changed, this,
-                [this, slider, handler] { Guarded([&] { (this->*handler)(slider); }); });
+                [this, slider, handler] { (this->*handler)(slider); });
     };
     bindSlider(ui->TB1, &TFInter::TB1C);
     bindSlider(ui->TB2, &TFInter::TB2C);
@@ -109,7 +105,7 @@ void TFInter::BindEvents()
     bindSlider(ui->TB8, &TFInter::TB8C);
 
     auto bindSpin = [this](SpinButton *button, void (TFInter::*handler)(QObject *)) {
-        auto run = [this, button, handler] { Guarded([&] { (this->*handler)(button); }); };
+        auto run = [this, button, handler] { (this->*handler)(button); };
         connect(button, &SpinButton::TopClick, this, run);
         connect(button, &SpinButton::BottomClick, this, run);
     };
@@ -121,83 +117,44 @@ void TFInter::BindEvents()
     bindSpin(ui->Rx6, &TFInter::S26C);
     bindSpin(ui->Rx8, &TFInter::Rx8BC);
 
-    // A check box raises its click event whenever its state changes, by the user
-    // or by code; a radio button when it becomes the selected one.
-    connect(ui->CB1, &QCheckBox::toggled, this, [this] { Guarded([this] { CB1Click(ui->CB1); }); });
+    // A check box raises its click event whenever the user changes it; the
+    // lesson's own changes are shown without one.
+    connect(ui->CB1, &QCheckBox::toggled, this, [this] { CB1Click(ui->CB1); });
     for (QCheckBox *box : {ui->CB2, ui->CB3, ui->CB4, ui->CB5, ui->CB6})
-        connect(box, &QCheckBox::toggled, this,
-                [this, box] { Guarded([this, box] { Darstellung(box); }); });
+        connect(box, &QCheckBox::toggled, this, [this, box] { Darstellung(box); });
     for (QRadioButton *radio : {ui->r1, ui->R2, ui->R3, ui->R4, ui->R5, ui->R6, ui->r7}) {
         connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
             if (checked)
-                Guarded([this, radio] { r1Click(radio); });
+                r1Click(radio);
         });
     }
     for (QLineEdit *edit : {ui->E1, ui->E2})
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, edit] { Guarded([this, edit] { E1Change(edit); }); });
-    connect(ui->S14, &QToolButton::clicked, this,
-            [this] { Guarded([this] { ksclick(ui->S14); }); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { E1Change(edit); });
+    connect(ui->S14, &QToolButton::clicked, this, [this] { ksclick(ui->S14); });
 
-    connect(ui->D2, &QPushButton::clicked, this, [this] { Guarded([this] { S2C(ui->D2); }); });
-    connect(timer1_, &WindowTimer::Timer, this,
-            [this] { Guarded([this] { Timer1Timer(timer1_); }); });
-    connect(ui->Rx1, &SpinEdit::Changed, this, [this] { Guarded([this] { Rx1C(ui->Rx1); }); });
-    connect(ui->rx2, &SpinEdit::Changed, this, [this] { Guarded([this] { Rx2C(ui->rx2); }); });
+    connect(ui->D2, &QPushButton::clicked, this, [this] { S2C(ui->D2); });
+    connect(timer1_, &WindowTimer::Timer, this, [this] { Timer1Timer(timer1_); });
+    connect(ui->Rx1, &SpinEdit::Changed, this, [this] { Rx1C(ui->Rx1); });
+    connect(ui->rx2, &SpinEdit::Changed, this, [this] { Rx2C(ui->rx2); });
 
-    connect(ui->PaintBox1, &PaintBox::MouseDown, this, [this](Qt::MouseButton b, int x, int y) {
-        Guarded([&] { PB1MD(ui->PaintBox1, b, x, y); });
-    });
+    connect(ui->PaintBox1, &PaintBox::MouseDown, this,
+            [this](Qt::MouseButton b, int x, int y) { PB1MD(ui->PaintBox1, b, x, y); });
     connect(ui->PaintBox1, &PaintBox::MouseMove, this,
-            [this](int x, int y) { Guarded([&] { PB1MM(ui->PaintBox1, x, y); }); });
-    connect(ui->PaintBox1, &PaintBox::MouseUp, this, [this](Qt::MouseButton b, int x, int y) {
-        Guarded([&] { PB1MU(ui->PaintBox1, b, x, y); });
-    });
-}
-
-void TFInter::FormCreate()
-{
-    // An error ends creation at that step; the window is shown all the same and
-    // FormShow clears Configuring.
-    Guarded([this] {
-        FrameBitmap = QImage();
-        titleList_.Clear();
-        state_.Configuring = true;
-        state_.ConfiguredKind.clear();
-        state_.ScriptLines.clear();
-        for (int i = 0; i < ui->ListBox1->count(); ++i)
-            state_.ScriptLines.push_back(ui->ListBox1->item(i)->text().toStdString());
-        listeerstellen(state_, titleList_, TitleIndex);
-        state_.StepSize = 1;
-        state_.KindNumber = 37;
-        Neuwert(this);
-        Darstellung(this);
-        state_.Configuring = false;
-    });
-}
-
-void TFInter::FormShow()
-{
-    // The control column is painted through Qt's own back buffer already.
-    Darstellung(this);
-    state_.Configuring = false;
-}
-
-void TFInter::FormDestroy()
-{
-    timer1_->SetInterval(0);
-    titleList_.Clear();
-    state_.ScriptLines.clear();
-    FrameBitmap = QImage();
-    state_.ConfiguredKind.clear();
+            [this](int x, int y) { PB1MM(ui->PaintBox1, x, y); });
+    connect(ui->PaintBox1, &PaintBox::MouseUp, this,
+            [this](Qt::MouseButton b, int x, int y) { PB1MU(ui->PaintBox1, b, x, y); });
 }
 
 void TFInter::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The arrow keys act on the focused control from the start, so its focus
+    // mark shows from the start too; Qt draws it only after the first Tab, and
+    // forgets that on every show.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!shown_ && !event->spontaneous()) {
         shown_ = true;
-        FormShow();
+        lesson_.FormShow();
     }
 }
 
@@ -207,100 +164,145 @@ void TFInter::resizeEvent(QResizeEvent *event)
     ui->P5->setGeometry(rect()); // P5 fills the client area
 }
 
-void TFInter::StopAnimation()
+void TFInter::Neuwert(QObject *)
 {
-    state_.Running = false;
-    timer1_->SetInterval(0);
-    ui->D2->setText(QStringLiteral("Simulation"));
+    lesson_.Neuwert();
 }
 
-void TFInter::Neuwert(QObject *sender)
+void TFInter::Darstellung(QObject *sender)
 {
-    state_.Configuring = true;
-    // Whatever happens in between, the pass ends with a frame and with
-    // Configuring cleared; an error then travels on to the error report.
-    std::exception_ptr failure;
-    try {
-        StopAnimation();
-        state_.Scale = ScaleFor(ui->PaintBox1->width(), ui->PaintBox1->height());
-        ui->P14->setCaption(QString::fromStdString(titleList_.At(TitleIndex)));
-        ResetHandles(state_);
-        ApplyLessonSection(state_, *scriptTarget_);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    Darstellung(sender);
-    state_.Configuring = false;
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-SceneSwitches TFInter::CurrentSwitches() const
-{
-    SceneSwitches switches{ui->CB1->isChecked(), ui->CB2->isChecked(), ui->R2->isChecked(),
-                           ui->R3->isChecked()};
-    switches.CurveFacts = curveFacts_;
-    switches.Projector = projectorView_;
-    switches.FitView = fitView_;
-    return switches;
-}
-
-void TFInter::SetCurveFactsShown(bool on)
-{
-    curveFacts_ = on;
-    Darstellung(this);
-}
-
-void TFInter::SetProjectorView(bool on)
-{
-    projectorView_ = on;
-    Darstellung(this);
-}
-
-void TFInter::SetFitView(bool on)
-{
-    fitView_ = on;
-    Darstellung(this);
-}
-
-FrameSize TFInter::CurrentFrameSize() const
-{
-    return FrameSize{ui->P12->width(), ui->P12->height(), ui->PaintBox1->width(),
-                     ui->PaintBox1->height()};
-}
-
-void TFInter::Darstellung(QObject *)
-{
-    const QSize size = ui->P12->size();
-    if (size.isEmpty())
-        return; // nothing to draw on
-    const SceneSwitches switches = CurrentSwitches();
-    const qreal ratio = ui->PaintBox1->devicePixelRatioF();
-    if (ratio != 1.0) {
-        // High-DPI screens: the whole frame at device resolution.
-        ComposeAtDeviceRatio(FrameBitmap, size, ratio, state_, CurrentFrameSize(), switches);
-        layers_.Invalidate();
-        ui->PaintBox1->ShowFrame();
-    } else if (!FastPathApplies(switches, state_, 1.0)) {
-        // The full composition, and all of it to the screen.
-        if (FrameBitmap.size() != size || FrameBitmap.devicePixelRatio() != 1.0)
-            FrameBitmap = QImage(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&FrameBitmap);
-            PainterCanvas canvas(painter);
-            Darstellungx(canvas, state_, CurrentFrameSize(), switches);
+    // The click handler of CB2 ... CB6 as well: the lesson learns the new
+    // check state with the click.
+    const std::pair<QCheckBox *, Check> boxes[] = {{ui->CB2, Check::CB2},
+                                                   {ui->CB3, Check::CB3},
+                                                   {ui->CB4, Check::CB4},
+                                                   {ui->CB5, Check::CB5},
+                                                   {ui->CB6, Check::CB6}};
+    for (const auto &[box, name] : boxes) {
+        if (box == sender) {
+            lesson_.CheckClick(name, box->isChecked());
+            return;
         }
-        layers_.Invalidate();
-        ui->PaintBox1->ShowFrame();
-    } else {
-        // The same pixels, recomposed only where something changed; only that
-        // area goes to the screen.
-        if (FrameBitmap.devicePixelRatio() != 1.0)
-            FrameBitmap = QImage(); // made anew at ratio 1 by the layers
-        const QRegion changed = layers_.Compose(FrameBitmap, state_, CurrentFrameSize(), switches);
-        ui->PaintBox1->ShowFrame(changed);
     }
-    ++frameCount_;
+    lesson_.Darstellung();
+}
+
+void TFInter::TB1C(QObject *)
+{
+    lesson_.TB1C(ui->TB1->Position());
+}
+void TFInter::TB2C(QObject *)
+{
+    lesson_.TB2C(ui->TB2->Position());
+}
+void TFInter::TB3C(QObject *)
+{
+    lesson_.TB3C(ui->TB3->Position());
+}
+void TFInter::TB4C(QObject *)
+{
+    lesson_.TB4C(ui->TB4->Position());
+}
+void TFInter::TB6C(QObject *)
+{
+    lesson_.TB6C(ui->TB6->Position());
+}
+void TFInter::TB7C(QObject *)
+{
+    lesson_.TB7C(ui->TB7->Position());
+}
+void TFInter::TB8C(QObject *)
+{
+    lesson_.TB8C(ui->TB8->Position());
+}
+
+void TFInter::S13C(QObject *)
+{
+    lesson_.S13C(PartOf(ui->s13));
+}
+void TFInter::S15C(QObject *)
+{
+    lesson_.S15C(PartOf(ui->s15));
+}
+void TFInter::S17C(QObject *)
+{
+    lesson_.S17C(PartOf(ui->Rx3));
+}
+void TFInter::S22C(QObject *)
+{
+    lesson_.S22C(PartOf(ui->Rx4));
+}
+void TFInter::S24C(QObject *)
+{
+    lesson_.S24C(PartOf(ui->Rx5));
+}
+void TFInter::S26C(QObject *)
+{
+    lesson_.S26C(PartOf(ui->Rx6));
+}
+void TFInter::Rx8BC(QObject *)
+{
+    lesson_.Rx8BC(PartOf(ui->Rx8));
+}
+
+void TFInter::CB1Click(QObject *)
+{
+    lesson_.CB1Click(ui->CB1->isChecked());
+}
+
+void TFInter::r1Click(QObject *sender)
+{
+    const std::pair<QObject *, Radio> radios[] = {
+        {ui->r1, Radio::r1}, {ui->R2, Radio::R2}, {ui->R3, Radio::R3}, {ui->R4, Radio::R4},
+        {ui->R5, Radio::R5}, {ui->R6, Radio::R6}, {ui->r7, Radio::r7}};
+    for (const auto &[radio, name] : radios)
+        if (radio == sender)
+            lesson_.r1Click(name);
+}
+
+void TFInter::E1Change(QObject *)
+{
+    lesson_.E1Change();
+}
+
+void TFInter::ksclick(QObject *)
+{
+    lesson_.ksclick();
+}
+
+void TFInter::S2C(QObject *)
+{
+    lesson_.S2C();
+}
+
+void TFInter::Timer1Timer(QObject *)
+{
+    lesson_.Timer1Timer();
+}
+
+void TFInter::Rx1C(QObject *)
+{
+    lesson_.Rx1C(ui->Rx1->Value());
+}
+
+void TFInter::Rx2C(QObject *)
+{
+    lesson_.Rx2C(ui->rx2->Value());
+}
+
+void TFInter::PB1MD(QObject *, Qt::MouseButton button, int X, int Y)
+{
+    lesson_.PB1MD(ButtonOf(button), X, Y);
+}
+
+void TFInter::PB1MM(QObject *, int X, int Y)
+{
+    lesson_.PB1MM(X, Y);
+}
+
+void TFInter::PB1MU(QObject *, Qt::MouseButton, int, int)
+{
+    lesson_.PB1MU();
 }
 
 } // namespace zyk

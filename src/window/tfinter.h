@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lesson window: built from the Designer form, configured by the lesson
-// script it carries, drawing every frame off-screen. The handlers keep the short
-// names of the window definition; those of the parameter controls, the
-// animation and the handle points have a file each beside this one.
+// The lesson window: built from the Designer form, the front end of the
+// lesson. It shows on its widgets what the lesson tells it (LessonFrontEnd)
+// and forwards every event of its controls to the lesson's handler of the
+// same name; no rule of the lesson is decided here. Frames are composed
+// off-screen into FrameBitmap and copied to the paint box.
 #pragma once
 
-#include "core/lesson_state.h"
-#include "draw/frame_composition.h"
+#include "lesson/lesson.h"
+#include "lesson/lesson_front_end.h"
 #include "render/frame_layers.h"
-#include "script/title_list.h"
 
 #include <QImage>
 #include <QStringList>
@@ -16,20 +16,16 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace Ui {
 class TFInter;
 }
 
 namespace zyk {
 
-class SpinButton;
-class TrackBar;
+class LessonActions;
 class WindowTimer;
-class WindowScriptTarget;
 
-class TFInter : public QWidget
+class TFInter : public QWidget, private LessonFrontEnd
 {
     Q_OBJECT
 
@@ -39,32 +35,24 @@ public:
     explicit TFInter(QWidget *parent = nullptr, const QStringList &script = {});
     ~TFInter() override;
 
-    // The controls of the window definition, by their short names.
-    Ui::TFInter &Controls() { return *ui; }
-    const LessonState &State() const { return state_; }
-    LessonState &MutableState() { return state_; }
+    // The lesson this window shows; its handlers are the way to act on it.
+    Lesson &TheLesson() { return lesson_; }
+    const Lesson &TheLesson() const { return lesson_; }
+    const LessonState &State() const { return lesson_.State(); }
     const QImage &Frame() const { return FrameBitmap; }
-    const TitleList &Titles() const { return titleList_; }
     WindowTimer &Timer1() { return *timer1_; }
     int HelpContext() const { return helpContext_; }
+    LessonActions &Actions() { return *actions_; }
 
-    // How many frames Darstellung has drawn; tests read it.
-    int FrameCount() const { return frameCount_; }
+    // How many frames have been drawn; tests read it.
+    int FrameCount() const { return lesson_.FrameCount(); }
     // The text of the last error report, empty if there was none.
     QString LastError() const { return lastError_; }
 
-    // "Einpassen": the scene scaled to fit the drawing area; off by default.
-    bool FitView() const { return fitView_; }
-    void SetFitView(bool on);
-
-    // Reset and configuration pass; the resize handler of the drawing panel.
+    // The handlers of the window definition. Each forwards its event, with
+    // what its control holds now, to the lesson.
     void Neuwert(QObject *sender);
-    // The only way of drawing: composes a frame into FrameBitmap at the size of
-    // the drawing panel and puts it on the paint box in one operation. Where the
-    // layered frame applies, only what changed is recomposed and shown.
     void Darstellung(QObject *sender);
-
-    // Parameter controls
     void TB1C(QObject *sender);
     void TB2C(QObject *sender);
     void TB3C(QObject *sender);
@@ -83,21 +71,10 @@ public:
     void r1Click(QObject *sender);
     void E1Change(QObject *sender);
     void ksclick(QObject *sender);
-
-    // Animation
     void S2C(QObject *sender);
     void Timer1Timer(QObject *sender);
     void Rx1C(QObject *sender);
     void Rx2C(QObject *sender);
-
-    // The frame's sizes and switches as the window draws them now.
-    SceneSwitches CurrentSwitches() const;
-    FrameSize CurrentFrameSize() const;
-    // The views of the context menu, off by default; each change redraws.
-    void SetCurveFactsShown(bool on);
-    void SetProjectorView(bool on);
-
-    // Handle points and pointer
     void PB1MD(QObject *sender, Qt::MouseButton button, int X, int Y);
     void PB1MM(QObject *sender, int X, int Y);
     void PB1MU(QObject *sender, Qt::MouseButton button, int X, int Y);
@@ -107,35 +84,46 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
-
     void BindEvents();
-    void StopAnimation();
-    void SliderChange(TrackBar *slider, std::int32_t &position, QLabel *valueLabel);
-    void SpinStep(SpinButton *button, TrackBar *slider);
-    void ReportError(const QString &message);
-    // Runs a handler; an error it raises is reported and the program goes on.
-    template <typename Handler> void Guarded(Handler &&handler);
+
+    // What the lesson tells the window to show.
+    FrameSize DrawingArea() const override;
+    void ShowFrame(const FrameOrder &order) override;
+    void ShowSlider(Slider slider, const TrackBarRange &range) override;
+    void ShowSliderFrequency(Slider slider, int frequency) override;
+    void ShowSliderVisible(Slider slider, bool visible) override;
+    void ShowCaption(Caption control, const std::string &text) override;
+    void ShowEditText(Edit edit, const std::string &text) override;
+    void ShowEditGeometry(Edit edit, int left, int width) override;
+    void ShowPanel(Panel panel, bool visible) override;
+    void ShowPanelHeight(Panel panel, int height) override;
+    void ShowChecked(Check box, bool checked) override;
+    void ShowSelected(Radio button) override;
+    void ShowAxesButton() override;
+    void ShowHelpContext(int context) override;
+    void ClearMemo() override;
+    void AppendMemoLine(const std::string &line) override;
+    void ShowTitle(const std::string &title) override;
+    void ShowButtonCaption(const std::string &caption) override;
+    void SetTimerInterval(int milliseconds) override;
+    void ShowPointer(PointerShape shape) override;
+    void ShowViews(const ViewOptions &views) override;
+    void ReportError(const std::string &message) override;
+
+    // The control of that name; a missing one is a fault of the form.
+    template <typename Widget> Widget *Control(const char *name) const;
 
     std::unique_ptr<Ui::TFInter> ui;
-    std::unique_ptr<WindowScriptTarget> scriptTarget_;
+    Lesson lesson_{*this};
     WindowTimer *timer1_ = nullptr;
-    LessonState state_;
+    LessonActions *actions_ = nullptr;
 
     QImage FrameBitmap;
     // What the frames of the animation keep between ticks.
     LayeredFrame layers_;
-    TitleList titleList_;
-    std::int32_t TitleIndex = 0;
 
     int helpContext_ = 0;
-    int frameCount_ = 0;
     bool shown_ = false;
-    bool curveFacts_ = false;
-    bool projectorView_ = false;
-    bool fitView_ = false;
     QString lastError_;
 };
 

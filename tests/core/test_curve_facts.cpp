@@ -8,9 +8,8 @@
 
 using namespace zyk;
 
-Q_DECLARE_METATYPE(zyk::CurveFamily)
+Q_DECLARE_METATYPE(zyk::CurveMode)
 Q_DECLARE_METATYPE(zyk::CurveShape)
-Q_DECLARE_METATYPE(zyk::CurveChoice)
 
 class TestCurveFacts : public QObject
 {
@@ -26,7 +25,7 @@ private Q_SLOTS:
 
 void TestCurveFacts::facts_data()
 {
-    QTest::addColumn<CurveFamily>("family");
+    QTest::addColumn<CurveMode>("curve");
     QTest::addColumn<int>("R");
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("e");
@@ -37,8 +36,8 @@ void TestCurveFacts::facts_data()
     QTest::addColumn<CurveShape>("shape");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("suffice");
-    const auto epi = CurveFamily::Epicycloid;
-    const auto hypo = CurveFamily::Hypocycloid;
+    const auto epi = CurveMode::Epicycloid;
+    const auto hypo = CurveMode::Hypocycloid;
     using S = CurveShape;
     QTest::newRow("cardioid: 1 cusp")
         << epi << 90 << 90 << 0 << 4 << 1 << 1 << 1 << S::Cusps << 1 << true;
@@ -80,12 +79,12 @@ void TestCurveFacts::facts_data()
 
 void TestCurveFacts::facts()
 {
-    QFETCH(CurveFamily, family);
+    QFETCH(CurveMode, curve);
     QFETCH(int, R);
     QFETCH(int, r);
     QFETCH(int, e);
     QFETCH(int, turns);
-    const CurveFacts f = FactsOf(family, R, r, e, turns);
+    const CurveFacts f = FactsOf(curve, R, r, e, turns);
     QTEST(f.RatioInner, "inner");
     QTEST(f.RatioOuter, "outer");
     QTEST(f.ClosingTurns, "closing");
@@ -97,25 +96,35 @@ void TestCurveFacts::facts()
 void TestCurveFacts::wording()
 {
     using V = std::vector<std::string>;
-    QCOMPARE(DescribeCurve(CurveFamily::Epicycloid, 150, 50, 0, 4),
+    QCOMPARE(DescribeCurves(CurveMode::Epicycloid, 150, 50, 0, 4),
              (V{"Epizykloide: 150 : 50 = 3 : 1, 3 Spitzen",
                 "geschlossen nach 1 Umlauf, Kurvenlänge 4 reicht"}));
-    QCOMPARE(DescribeCurve(CurveFamily::Hypocycloid, 150, 40, 10, 2),
+    QCOMPARE(DescribeCurves(CurveMode::Hypocycloid, 150, 40, 10, 2),
              (V{"Hypozykloide: 150 : 40 = 15 : 4, 15 Schleifen",
                 "geschlossen nach 4 Umläufen, Kurvenlänge 2 reicht nicht"}));
-    QCOMPARE(DescribeCurve(CurveFamily::Epicycloid, 90, 90, 0, 1).front(),
+    QCOMPARE(DescribeCurves(CurveMode::Epicycloid, 90, 90, 0, 1).front(),
              std::string("Epizykloide: 90 : 90 = 1 : 1, 1 Spitze"));
+    // Both curves: the epicycloid's lines, then the hypocycloid's; the curves
+    // close together only after the later of the two.
+    QCOMPARE(DescribeCurves(CurveMode::BothCurves, 100, 100, 0, 1),
+             (V{"Epizykloide: 100 : 100 = 1 : 1, 1 Spitze",
+                "geschlossen nach 1 Umlauf, Kurvenlänge 1 reicht",
+                "Hypozykloide: 100 : 100 = 1 : 1, nur ein Punkt",
+                "geschlossen nach 1 Umlauf, Kurvenlänge 1 reicht"}));
+    QCOMPARE(ClosingTurnsOf(CurveMode::BothCurves, 100, 50, -50), 1); // circles
+    QCOMPARE(ClosingTurnsOf(CurveMode::BothCurves, 150, 40, 0), 4);
+    QCOMPARE(ClosingTurnsOf(CurveMode::Hypocycloid, 150, 150, 0), 1); // a point
 }
 
 void TestCurveFacts::examples_data()
 {
-    QTest::addColumn<CurveChoice>("choice");
+    QTest::addColumn<CurveMode>("curve");
     QTest::addColumn<int>("inner"); // the reduced ratio R : r
     QTest::addColumn<int>("outer");
     QTest::addColumn<CurveShape>("shape");
     QTest::addColumn<int>("count");
-    const auto epi = CurveChoice::Epicycloid;
-    const auto hypo = CurveChoice::Hypocycloid;
+    const auto epi = CurveMode::Epicycloid;
+    const auto hypo = CurveMode::Hypocycloid;
     QTest::newRow("Kardioide") << epi << 1 << 1 << CurveShape::Cusps << 1;
     QTest::newRow("Nephroide") << epi << 2 << 1 << CurveShape::Cusps << 2;
     QTest::newRow("Deltoide") << hypo << 3 << 1 << CurveShape::Cusps << 3;
@@ -138,10 +147,8 @@ void TestCurveFacts::examples()
     QVERIFY(it->Inner >= 20 && it->Inner <= 300);
     QVERIFY(it->Outer >= 2 && it->Outer <= 200);
     QVERIFY(it->Offset >= -100 && it->Offset <= 100);
-    QTEST(it->Choice, "choice");
-    const CurveFamily family =
-        it->Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid : CurveFamily::Hypocycloid;
-    const CurveFacts f = FactsOf(family, it->Inner, it->Outer, it->Offset, 16);
+    QTEST(it->Curve, "curve");
+    const CurveFacts f = FactsOf(it->Curve, it->Inner, it->Outer, it->Offset, 16);
     QTEST(f.RatioInner, "inner");
     QTEST(f.RatioOuter, "outer");
     QTEST(f.Shape, "shape");

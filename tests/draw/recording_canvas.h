@@ -29,6 +29,7 @@ struct DrawOp
     PenStyle style = PenStyle::Solid;
     int penWidth = 1;
     std::string text;
+    friend bool operator==(const DrawOp &, const DrawOp &) = default;
 };
 
 class RecordingCanvas final : public Canvas

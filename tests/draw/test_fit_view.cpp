@@ -113,8 +113,7 @@ void TestFitView::sceneFitsAndFills()
     state.Pos3 = e;
     state.Scale = ScaleFor(width, height);
     SceneSwitches sw;
-    sw.HypoSelected = curve == 1;
-    sw.BothSelected = curve == 2;
+    sw.Curve = CurveModeOf(curve == 1, curve == 2);
     sw.GearForm = gear;
     sw.PureCurve = pure;
     sw.FitView = true;

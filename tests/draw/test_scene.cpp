@@ -50,8 +50,7 @@ RecordingCanvas Draw(const Scene &s, LessonState *out = nullptr)
     SceneSwitches sw;
     sw.PureCurve = s.pure;
     sw.GearForm = s.gear;
-    sw.HypoSelected = s.mode == Mode::Hypo;
-    sw.BothSelected = s.mode == Mode::Both;
+    sw.Curve = CurveModeOf(s.mode == Mode::Hypo, s.mode == Mode::Both);
     RecordingCanvas canvas;
     Darstellungx(canvas, state, FrameSize::Uniform(s.width, s.height), sw);
     if (out)

@@ -63,7 +63,7 @@ void TestViews::curveFacts()
     QFETCH(bool, hypo);
     QFETCH(bool, both);
     QFETCH(QStringList, firstWords);
-    SceneSwitches plain{false, false, hypo, both};
+    SceneSwitches plain{false, false, CurveModeOf(hypo, both)};
     SceneSwitches withFacts = plain;
     withFacts.CurveFacts = true;
     const RecordingCanvas without = Compose(plain);
@@ -101,7 +101,7 @@ void TestViews::projector_data()
 void TestViews::projector()
 {
     QFETCH(bool, gear);
-    SceneSwitches plain{false, gear, false, false};
+    SceneSwitches plain{false, gear};
     SceneSwitches wide = plain;
     wide.Projector = true;
     const RecordingCanvas normal = Compose(plain);

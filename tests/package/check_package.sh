@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that cpack made: its files, its dependencies, the
-# desktop and AppStream files with their validators, the manual page, and
-# lintian where it is installed.
-# Usage: check_package.sh zykloide_VERSION_ARCH.deb
+# desktop and AppStream files with their validators, the manual page, the
+# program's hardening and its separate debug symbols, and lintian.
+# Usage: check_package.sh zykloide_VERSION_ARCH.deb (the -dbgsym .ddeb beside it)
 set -euo pipefail
 deb="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -56,9 +56,49 @@ grep -q "BESCHREIBUNG" <<<"$man_text" || fail "manual page is not German or does
 grep -q -- "--render" <<<"$man_text" || fail "manual page does not describe --render"
 pass "manual page renders"
 
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb" || fail "lintian"
-    pass "lintian without errors or warnings"
-else
-    echo "SKIP: lintian is not installed"
+# Debian's hardening: PIE, stack protector, fortified functions, RELRO and
+# immediate binding, as hardening-check sees them in the program.
+program="$work/usr/bin/zykloide"
+command -v hardening-check >/dev/null || fail "hardening-check (devscripts) is not installed"
+# Control-flow protection is looked for as a property note that the linker
+# keeps only when every object has it, and Debian 12's C library start files
+# (Scrt1.o, crti.o, crtn.o) have none; it is checked by the code below.
+hardening=$(hardening-check --nocfprotection --verbose "$program") ||
+    fail "the program lacks some of Debian's hardening: $hardening"
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    grep -q "^ $feature: yes" <<<"$hardening" || fail "hardening-check: $feature: $hardening"
+done
+pass "hardened: PIE, stack protector, fortified functions, RELRO, immediate binding"
+
+# Stripped, with the debug symbols in the -dbgsym package, found by build id.
+file -L "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -L "$program")"
+build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
+[ -n "$build_id" ] || fail "the program has no build id"
+arch=$(dpkg-deb -f "$deb" Architecture)
+dbgsym="$(dirname "$deb")/zykloide-dbgsym_${version}_${arch}.ddeb"
+[ -f "$dbgsym" ] || fail "no debug symbols package $dbgsym"
+debug_file="/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+dpkg-deb -c "$dbgsym" | awk '{print $6}' | sed 's|^\./|/|' | grep -qxF "$debug_file" ||
+    fail "$(basename "$dbgsym") lacks $debug_file"
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+readelf -S "$work/dbgsym$debug_file" 2>/dev/null | grep -q '\.debug_info' ||
+    fail "$debug_file holds no debug information"
+pass "stripped; debug symbols in $(basename "$dbgsym") ($debug_file)"
+
+# -fcf-protection: the program's own functions begin with an end-branch
+# marker; main, found by the debug symbols, stands for them.
+main_address=$(nm "$work/dbgsym$debug_file" | awk '$3 == "main" { print $1 }')
+[ -n "$main_address" ] || fail "no main in the debug symbols"
+objdump -d --start-address="0x$main_address" --stop-address="$(printf '0x%x' $((0x$main_address + 4)))" \
+    "$program" | grep -q 'endbr64' || fail "main does not begin with endbr64: built without -fcf-protection"
+pass "control-flow protection: main begins with endbr64"
+
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian_output=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) ||
+    fail "lintian: $lintian_output"
+if grep -q 'hardening' <<<"$lintian_output"; then
+    fail "lintian about hardening: $lintian_output"
 fi
+[ -z "$lintian_output" ] || echo "$lintian_output"
+pass "lintian without errors, warnings or hardening tags"

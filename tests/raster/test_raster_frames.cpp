@@ -6,8 +6,8 @@
 // settings whose shapes cross every edge of the picture.
 #include "raster_compare.h"
 
+#include "lesson/frame_settings.h"
 #include "render/device_frame.h"
-#include "render/frame_file.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -17,7 +17,7 @@
 using namespace zyk;
 using namespace zyk::test;
 
-Q_DECLARE_METATYPE(zyk::RenderOptions)
+Q_DECLARE_METATYPE(zyk::FrameSettings)
 
 class TestRasterFrames : public QObject
 {
@@ -33,62 +33,15 @@ private Q_SLOTS:
 
 namespace {
 
-enum class Mode
-{
-    Epi,
-    Hypo,
-    Both,
-};
-
-struct Frame
-{
-    int width = 826;
-    int height = 665;
-    int inner = 150;
-    int outer = 50;
-    int offset = 0;
-    double angle = 0.0;
-    Mode mode = Mode::Epi;
-    bool pure = false;
-    bool gear = false;
-    GridChoice grid = GridChoice::None;
-    bool projector = false;
-    bool fit = false;
-    bool facts = false;
-    int turns = 4;
-};
-
-RenderOptions OptionsOf(const Frame &f)
-{
-    RenderOptions o;
-    o.Width = f.width;
-    o.Height = f.height;
-    o.Inner = f.inner;
-    o.Outer = f.outer;
-    o.Offset = f.offset;
-    o.Angle = f.angle;
-    o.Turns = f.turns;
-    o.Grid = f.grid;
-    o.Switches.HypoSelected = f.mode == Mode::Hypo;
-    o.Switches.BothSelected = f.mode == Mode::Both;
-    o.Switches.PureCurve = f.pure;
-    o.Switches.GearForm = f.gear;
-    o.Switches.Projector = f.projector;
-    o.Switches.FitView = f.fit;
-    o.Switches.CurveFacts = f.facts;
-    return o;
-}
-
 // The frame both ways; an empty string when they agree, else what differs.
-QString FrameDifference(const RenderOptions &o, double ratio)
+QString FrameDifference(const FrameSettings &settings, double ratio)
 {
-    const QSize logical(o.Width, o.Height);
-    const FrameSize size = FrameSize::Uniform(o.Width, o.Height);
+    const QSize logical(settings.Width, settings.Height);
     QImage painted, rastered;
-    LessonState a = StateFor(o);
-    ComposeAtDeviceRatio(painted, logical, ratio, a, size, o.Switches);
-    LessonState b = StateFor(o);
-    if (!ComposeRasterAtDeviceRatio(rastered, logical, ratio, b, size, o.Switches))
+    FrameInput a = FrameInputOf(settings);
+    ComposeAtDeviceRatio(painted, logical, ratio, a.State, a.Size, a.Switches);
+    FrameInput b = FrameInputOf(settings);
+    if (!ComposeRasterAtDeviceRatio(rastered, logical, ratio, b.State, b.Size, b.Switches))
         return QStringLiteral("the raster canvas did not take the frame");
     const Difference d = Compare(painted, rastered);
     return d.count == 0 ? QString() : d.Describe();
@@ -98,86 +51,107 @@ QString FrameDifference(const RenderOptions &o, double ratio)
 
 void TestRasterFrames::framesMatchThePainter_data()
 {
-    QTest::addColumn<RenderOptions>("options");
+    QTest::addColumn<FrameSettings>("settings");
     QTest::addColumn<double>("ratio");
 
     // The heaviest frame: largest wheels, both curves, gears, 16 turns.
-    Frame heaviest;
-    heaviest.inner = 300;
-    heaviest.outer = 200;
-    heaviest.mode = Mode::Both;
-    heaviest.gear = true;
-    heaviest.angle = 5760;
-    heaviest.turns = 16;
+    FrameSettings heaviest;
+    heaviest.Inner = 300;
+    heaviest.Outer = 200;
+    heaviest.Curve = CurveMode::BothCurves;
+    heaviest.Gear = true;
+    heaviest.Angle = 5760;
+    heaviest.Turns = 16;
 
     struct Row
     {
         const char *name;
-        Frame frame;
+        FrameSettings frame;
     };
-    auto with = [](Frame f, auto change) {
+    auto with = [](FrameSettings f, auto change) {
         change(f);
         return f;
     };
-    const Frame plain;
+    const FrameSettings plain;
     const Row rows[] = {
         {"default", plain},
-        {"angle 1", with(plain, [](Frame &f) { f.angle = 1; })},
-        {"angle 359.5", with(plain, [](Frame &f) { f.angle = 359.5; })},
-        {"angle 5760", with(plain, [](Frame &f) { f.angle = 5760; })},
-        {"hypocycloid", with(plain, [](Frame &f) { f.mode = Mode::Hypo, f.angle = 1000; })},
-        {"both curves", with(plain, [](Frame &f) { f.mode = Mode::Both, f.angle = 1000; })},
-        {"pure epicycloid", with(plain, [](Frame &f) { f.pure = true, f.angle = 720; })},
-        {"pure both",
-         with(plain, [](Frame &f) { f.pure = true, f.mode = Mode::Both, f.angle = 900; })},
-        {"gear epicycloid", with(plain, [](Frame &f) { f.gear = true, f.angle = 400; })},
-        {"gear hypocycloid",
-         with(plain, [](Frame &f) { f.gear = true, f.mode = Mode::Hypo, f.angle = 400; })},
-        {"gear both",
-         with(plain, [](Frame &f) { f.gear = true, f.mode = Mode::Both, f.angle = 400; })},
-        {"offset +40", with(plain, [](Frame &f) { f.offset = 40, f.angle = 1080; })},
-        {"offset -30", with(plain, [](Frame &f) { f.offset = -30, f.angle = 1080; })},
-        {"D = 0", with(plain, [](Frame &f) { f.offset = -50, f.angle = 600; })},
-        {"D < 0", with(plain, [](Frame &f) { f.offset = -80, f.angle = 600; })},
-        {"r = 2", with(plain, [](Frame &f) { f.outer = 2, f.mode = Mode::Both, f.angle = 700; })},
-        {"r = 2 gear", with(plain, [](Frame &f) { f.outer = 2, f.gear = true, f.angle = 700; })},
-        {"non-closing 299", with(heaviest, [](Frame &f) { f.inner = 299; })},
-        {"dot grid", with(plain, [](Frame &f) { f.grid = GridChoice::Dots, f.angle = 500; })},
-        {"paper grid", with(plain, [](Frame &f) { f.grid = GridChoice::Paper, f.angle = 500; })},
-        {"projector", with(plain, [](Frame &f) { f.projector = true, f.angle = 900; })},
+        {"angle 1", with(plain, [](FrameSettings &f) { f.Angle = 1; })},
+        {"angle 359.5", with(plain, [](FrameSettings &f) { f.Angle = 359.5; })},
+        {"angle 5760", with(plain, [](FrameSettings &f) { f.Angle = 5760; })},
+        {"hypocycloid",
+         with(plain, [](FrameSettings &f) { f.Curve = CurveMode::Hypocycloid, f.Angle = 1000; })},
+        {"both curves",
+         with(plain, [](FrameSettings &f) { f.Curve = CurveMode::BothCurves, f.Angle = 1000; })},
+        {"pure epicycloid", with(plain, [](FrameSettings &f) { f.Pure = true, f.Angle = 720; })},
+        {"pure both", with(plain,
+                           [](FrameSettings &f) {
+                               f.Pure = true, f.Curve = CurveMode::BothCurves, f.Angle = 900;
+                           })},
+        {"gear epicycloid", with(plain, [](FrameSettings &f) { f.Gear = true, f.Angle = 400; })},
+        {"gear hypocycloid", with(plain,
+                                  [](FrameSettings &f) {
+                                      f.Gear = true, f.Curve = CurveMode::Hypocycloid,
+                                      f.Angle = 400;
+                                  })},
+        {"gear both", with(plain,
+                           [](FrameSettings &f) {
+                               f.Gear = true, f.Curve = CurveMode::BothCurves, f.Angle = 400;
+                           })},
+        {"offset +40", with(plain, [](FrameSettings &f) { f.Offset = 40, f.Angle = 1080; })},
+        {"offset -30", with(plain, [](FrameSettings &f) { f.Offset = -30, f.Angle = 1080; })},
+        {"D = 0", with(plain, [](FrameSettings &f) { f.Offset = -50, f.Angle = 600; })},
+        {"D < 0", with(plain, [](FrameSettings &f) { f.Offset = -80, f.Angle = 600; })},
+        {"r = 2", with(plain,
+                       [](FrameSettings &f) {
+                           f.Outer = 2, f.Curve = CurveMode::BothCurves, f.Angle = 700;
+                       })},
+        {"r = 2 gear",
+         with(plain, [](FrameSettings &f) { f.Outer = 2, f.Gear = true, f.Angle = 700; })},
+        {"non-closing 299", with(heaviest, [](FrameSettings &f) { f.Inner = 299; })},
+        {"dot grid",
+         with(plain, [](FrameSettings &f) { f.Grid = GridChoice::Dots, f.Angle = 500; })},
+        {"paper grid",
+         with(plain, [](FrameSettings &f) { f.Grid = GridChoice::Paper, f.Angle = 500; })},
+        {"projector", with(plain, [](FrameSettings &f) { f.Projector = true, f.Angle = 900; })},
         {"projector gear both",
-         with(heaviest, [](Frame &f) { f.projector = true, f.grid = GridChoice::Dots; })},
-        {"fit", with(heaviest, [](Frame &f) { f.fit = true; })},
-        {"fit small", with(plain, [](Frame &f) { f.fit = true, f.inner = 20, f.outer = 7; })},
-        {"curve facts", with(plain, [](Frame &f) { f.facts = true, f.mode = Mode::Both; })},
+         with(heaviest, [](FrameSettings &f) { f.Projector = true, f.Grid = GridChoice::Dots; })},
+        {"fit", with(heaviest, [](FrameSettings &f) { f.Fit = true; })},
+        {"fit small",
+         with(plain, [](FrameSettings &f) { f.Fit = true, f.Inner = 20, f.Outer = 7; })},
+        {"curve facts",
+         with(plain, [](FrameSettings &f) { f.Facts = true, f.Curve = CurveMode::BothCurves; })},
         {"curve facts projector",
-         with(plain, [](Frame &f) { f.facts = true, f.projector = true, f.turns = 9; })},
+         with(plain, [](FrameSettings &f) { f.Facts = true, f.Projector = true, f.Turns = 9; })},
         {"heaviest", heaviest},
-        {"heaviest paper", with(heaviest, [](Frame &f) { f.grid = GridChoice::Paper; })},
-        {"heaviest wide window", with(heaviest, [](Frame &f) { f.width = 1920, f.height = 1053; })},
-        {"wide window dots",
-         with(plain, [](Frame &f) { f.width = 1920, f.height = 1053, f.grid = GridChoice::Dots; })},
+        {"heaviest paper", with(heaviest, [](FrameSettings &f) { f.Grid = GridChoice::Paper; })},
+        {"heaviest wide window",
+         with(heaviest, [](FrameSettings &f) { f.Width = 1920, f.Height = 1053; })},
+        {"wide window dots", with(plain,
+                                  [](FrameSettings &f) {
+                                      f.Width = 1920, f.Height = 1053, f.Grid = GridChoice::Dots;
+                                  })},
         {"8192 wide",
          with(heaviest,
-              [](Frame &f) { f.width = 8192, f.height = 700, f.grid = GridChoice::Dots; })},
+              [](FrameSettings &f) { f.Width = 8192, f.Height = 700, f.Grid = GridChoice::Dots; })},
         {"tiny",
-         with(plain, [](Frame &f) { f.width = 3, f.height = 2, f.grid = GridChoice::Paper; })},
+         with(plain,
+              [](FrameSettings &f) { f.Width = 3, f.Height = 2, f.Grid = GridChoice::Paper; })},
     };
     for (const Row &row : rows) {
         for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
             // 8192 wide stays at ratio 1: the limit is 8192 device pixels.
-            if (row.frame.width * ratio > 8192)
+            if (row.frame.Width * ratio > 8192)
                 continue;
-            QTest::addRow("%s, ratio %g", row.name, ratio) << OptionsOf(row.frame) << ratio;
+            QTest::addRow("%s, ratio %g", row.name, ratio) << row.frame << ratio;
         }
     }
 }
 
 void TestRasterFrames::framesMatchThePainter()
 {
-    QFETCH(RenderOptions, options);
+    QFETCH(FrameSettings, settings);
     QFETCH(double, ratio);
-    const QString difference = FrameDifference(options, ratio);
+    const QString difference = FrameDifference(settings, ratio);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -194,40 +168,40 @@ void TestRasterFrames::randomFramesMatchThePainter()
     const int samples = 1000;
     QStringList failures;
     for (int i = 0; i < samples; ++i) {
-        Frame f;
+        FrameSettings f;
         const QSize size = sizes[pick(0, 5)];
-        f.width = size.width();
-        f.height = size.height();
-        f.inner = pick(20, 300);
-        f.outer = pick(2, 200);
-        f.offset = pick(-100, 100);
-        f.angle = pick(0, 11520) / 2.0;
-        f.mode = Mode(pick(0, 2));
-        f.pure = pick(0, 3) == 0;
-        f.gear = pick(0, 1) == 1;
-        f.grid = GridChoice(pick(0, 2));
-        f.projector = pick(0, 4) == 0;
-        f.fit = pick(0, 4) == 0;
-        f.facts = pick(0, 9) == 0;
-        f.turns = pick(1, 16);
+        f.Width = size.width();
+        f.Height = size.height();
+        f.Inner = pick(20, 300);
+        f.Outer = pick(2, 200);
+        f.Offset = pick(-100, 100);
+        f.Angle = pick(0, 11520) / 2.0;
+        f.Curve = CurveMode(pick(0, 2));
+        f.Pure = pick(0, 3) == 0;
+        f.Gear = pick(0, 1) == 1;
+        f.Grid = GridChoice(pick(0, 2));
+        f.Projector = pick(0, 4) == 0;
+        f.Fit = pick(0, 4) == 0;
+        f.Facts = pick(0, 9) == 0;
+        f.Turns = pick(1, 16);
         const double ratio = ratios[pick(0, 5)];
-        const QString difference = FrameDifference(OptionsOf(f), ratio);
+        const QString difference = FrameDifference(f, ratio);
         if (!difference.isEmpty())
             failures << QStringLiteral("sample %1 (%2x%3 R %4 r %5 e %6 angle %7 mode %8 pure %9 "
                                        "gear %10 grid %11 projector %12 fit %13 ratio %14): %15")
                             .arg(i)
-                            .arg(f.width)
-                            .arg(f.height)
-                            .arg(f.inner)
-                            .arg(f.outer)
-                            .arg(f.offset)
-                            .arg(f.angle)
-                            .arg(int(f.mode))
-                            .arg(f.pure)
-                            .arg(f.gear)
-                            .arg(int(f.grid))
-                            .arg(f.projector)
-                            .arg(f.fit)
+                            .arg(f.Width)
+                            .arg(f.Height)
+                            .arg(f.Inner)
+                            .arg(f.Outer)
+                            .arg(f.Offset)
+                            .arg(f.Angle)
+                            .arg(int(f.Curve))
+                            .arg(f.Pure)
+                            .arg(f.Gear)
+                            .arg(int(f.Grid))
+                            .arg(f.Projector)
+                            .arg(f.Fit)
                             .arg(ratio)
                             .arg(difference);
     }
@@ -239,39 +213,37 @@ void TestRasterFrames::randomFramesMatchThePainter()
 
 void TestRasterFrames::clippedFramesMatchThePainter_data()
 {
-    QTest::addColumn<RenderOptions>("options");
+    QTest::addColumn<FrameSettings>("settings");
     QTest::addColumn<QRectF>("clip");
-    Frame heaviest;
-    heaviest.inner = 300;
-    heaviest.outer = 200;
-    heaviest.mode = Mode::Both;
-    heaviest.gear = true;
-    heaviest.angle = 5000;
-    heaviest.grid = GridChoice::Dots;
-    Frame plain;
-    plain.angle = 700;
-    plain.grid = GridChoice::Paper;
+    FrameSettings heaviest;
+    heaviest.Inner = 300;
+    heaviest.Outer = 200;
+    heaviest.Curve = CurveMode::BothCurves;
+    heaviest.Gear = true;
+    heaviest.Angle = 5000;
+    heaviest.Grid = GridChoice::Dots;
+    FrameSettings plain;
+    plain.Angle = 700;
+    plain.Grid = GridChoice::Paper;
     // Rectangles as the layered frame recomposes them: a rolling wheel's box,
     // boxes across the picture's edges, a single pixel, a strip.
-    QTest::newRow("wheel box") << OptionsOf(heaviest) << QRectF(300, 150, 260, 260);
-    QTest::newRow("across the left edge") << OptionsOf(heaviest) << QRectF(-30, 40, 120, 200);
-    QTest::newRow("across the bottom right corner")
-        << OptionsOf(plain) << QRectF(700, 500, 300, 300);
-    QTest::newRow("one pixel") << OptionsOf(heaviest) << QRectF(413, 332, 1, 1);
-    QTest::newRow("strip") << OptionsOf(plain) << QRectF(0, 600, 826, 65);
+    QTest::newRow("wheel box") << heaviest << QRectF(300, 150, 260, 260);
+    QTest::newRow("across the left edge") << heaviest << QRectF(-30, 40, 120, 200);
+    QTest::newRow("across the bottom right corner") << plain << QRectF(700, 500, 300, 300);
+    QTest::newRow("one pixel") << heaviest << QRectF(413, 332, 1, 1);
+    QTest::newRow("strip") << plain << QRectF(0, 600, 826, 65);
 }
 
 // Frames drawn through a clip rectangle, as the layered frame draws the
 // rectangles it recomposes.
 void TestRasterFrames::clippedFramesMatchThePainter()
 {
-    QFETCH(RenderOptions, options);
+    QFETCH(FrameSettings, settings);
     QFETCH(QRectF, clip);
-    const Setup setup{QSize(options.Width, options.Height), 1.0, clip};
+    const Setup setup{QSize(settings.Width, settings.Height), 1.0, clip};
     const auto draw = [&](Canvas &canvas) {
-        LessonState state = StateFor(options);
-        Darstellungx(canvas, state, FrameSize::Uniform(options.Width, options.Height),
-                     options.Switches);
+        FrameInput input = FrameInputOf(settings);
+        Darstellungx(canvas, input.State, input.Size, input.Switches);
     };
     bool exact = false;
     const QImage rastered = ThroughRaster(setup, draw, &exact);

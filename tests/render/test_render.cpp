@@ -2,11 +2,14 @@
 // Frames rendered for real: the pixel rules of the painter canvas, the worked
 // example as pixels, SVG output, and how picture files are written: whole or
 // not at all, never over something that is not a regular file.
+#include "render/file_size_limit.h"
 #include "render/frame_file.h"
 #include "render/painter_canvas.h"
+#include "render/worksheet.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -17,15 +20,16 @@
 #include <unistd.h>
 
 using namespace zyk;
+using namespace zyk::test;
 
 namespace {
 
-QImage Render(const RenderOptions &o)
+QImage Render(const FrameSettings &o)
 {
-    LessonState state = StateFor(o);
+    FrameInput frame = FrameInputOf(o);
     QImage image(o.Width, o.Height, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintFrame(painter, state, FrameSize::Uniform(o.Width, o.Height), o.Switches);
+    PaintFrame(painter, frame.State, frame.Size, frame.Switches);
     return image;
 }
 
@@ -56,6 +60,21 @@ QByteArray Contents(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Each entry of a folder with its type as lstat sees it: a link replaced by a
+// file keeps its name but not its type.
+QStringList Entries(const QString &folder)
+{
+    QStringList entries;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System)) {
+        struct stat info
+        {
+        };
+        lstat(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), &info);
+        entries << QStringLiteral("%1 %2").arg(name).arg(info.st_mode & S_IFMT, 0, 8);
+    }
+    return entries;
 }
 
 // A tmpfs of 64 KiB mounted on a fresh folder and then filled to the last
@@ -123,6 +142,8 @@ private Q_SLOTS:
     void linkToFileIsWrittenThrough();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
 };
 
 void TestRender::lineToLeavesOutEndPoint()
@@ -163,7 +184,7 @@ void TestRender::boxesExcludeRightAndBottom()
 
 void TestRender::workedExamplePixels()
 {
-    RenderOptions o;
+    FrameSettings o;
     o.Width = o.Height = 400;
     o.Angle = 90;
     const QImage image = Render(o);
@@ -179,10 +200,10 @@ void TestRender::workedExamplePixels()
 
 void TestRender::pureCurveIsBlackOnWhite()
 {
-    RenderOptions o;
+    FrameSettings o;
     o.Angle = 1440;
-    o.Switches.PureCurve = true;
-    o.Switches.BothSelected = true;
+    o.Pure = true;
+    o.Curve = CurveMode::BothCurves;
     const QImage image = Render(o);
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -195,12 +216,11 @@ void TestRender::svgHoldsVertices()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("frame.svg"));
-    RenderOptions o;
-    o.File = file;
+    FrameSettings o;
     o.Width = o.Height = 400;
     o.Angle = 90;
-    o.Switches.GearForm = true;
-    QCOMPARE(RenderToFile(o), QString());
+    o.Gear = true;
+    QCOMPARE(RenderToFile(file, o), QString());
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray svg = f.readAll();
@@ -215,10 +235,9 @@ void TestRender::svgMatchesPixelSizeAndEdges()
     // The default picture, whose scene keeps well away from the edges.
     QTemporaryDir dir;
     const QString svgPath = dir.filePath(QStringLiteral("frame.svg"));
-    RenderOptions o;
-    o.File = svgPath;
+    FrameSettings o;
     const int w = o.Width, h = o.Height;
-    QCOMPARE(RenderToFile(o), QString());
+    QCOMPARE(RenderToFile(svgPath, o), QString());
     const QByteArray svg = Contents(svgPath);
     const qsizetype start = svg.indexOf("<svg");
     const QByteArray header = svg.mid(start, svg.indexOf('>', start) - start);
@@ -250,63 +269,91 @@ void TestRender::svgMatchesPixelSizeAndEdges()
 
 void TestRender::refusedTargets_data()
 {
-    QTest::addColumn<QString>("target"); // inside a fresh folder
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("target"); // inside a fresh folder, unless absolute
+    QTest::addColumn<QString>("reason"); // a pattern
+    QTest::addColumn<bool>("rootMayWrite");
     QTest::newRow("missing folder") << "fehlt/bild.svg"
-                                    << "gibt es nicht";
+                                    << "Ordner „.*/fehlt“ gibt es nicht" << false;
     QTest::newRow("folder") << "ordner.png"
-                            << "Ordner";
+                            << "Ordner" << false;
     QTest::newRow("pipe") << "pipe.png"
-                          << "keine gewöhnliche Datei";
+                          << "keine gewöhnliche Datei" << false;
     QTest::newRow("link to a pipe") << "link-pipe.svg"
-                                    << "keine gewöhnliche Datei";
+                                    << "keine gewöhnliche Datei" << false;
     QTest::newRow("link to a folder") << "link-ordner.png"
-                                      << "Ordner";
+                                      << "Ordner" << false;
+    QTest::newRow("link loop") << "kreis-a.png"
+                               << "im Kreis" << false;
+    QTest::newRow("link into a missing folder") << "link-fehlt.png"
+                                                << "Ordner „.*/fehlt“ gibt es nicht" << false;
     QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".png"
-                                   << "zu lang";
-    QTest::newRow("no permission") << "gesperrt/bild.png"
-                                   << "Berechtigung";
+                                   << "zu lang" << false;
+    QTest::newRow("no permission")
+        << "gesperrt/bild.png"
+        << "Berechtigung zum Schreiben in den Ordner „.*/gesperrt“" << true;
+    QTest::newRow("folder inside a closed folder")
+        << "verschlossen/innen/bild.png"
+        << "keine Berechtigung, den Ordner „.*/verschlossen/innen“ zu öffnen" << true;
+    QTest::newRow("read-only file in a writable folder")
+        << "schreibgeschuetzt.png"
+        << "die Datei ist schreibgeschützt" << true;
+    // /proc takes no new files; only root gets as far as trying.
+    QTest::newRow("folder that takes no files")
+        << "/proc/zykloide.png"
+        << "„/proc“ lassen sich keine Dateien anlegen|"
+           "Berechtigung zum Schreiben in den Ordner „/proc“"
+        << false;
 }
 
 void TestRender::refusedTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    if (target.startsWith(QLatin1String("gesperrt")) && geteuid() == 0)
-        QSKIP("root may write into any folder");
+    QFETCH(bool, rootMayWrite);
+    if (rootMayWrite && geteuid() == 0)
+        QSKIP("root may write into any folder and over any file");
     QTemporaryDir dir;
     const QString folder = dir.path();
     QVERIFY(QDir(folder).mkdir(QStringLiteral("ordner.png")));
     QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
     QVERIFY(QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
                                   QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("verschlossen/innen")));
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/verschlossen"), {}));
     const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("pipe.png"), folder + QStringLiteral("/link-pipe.svg")));
     QVERIFY(QFile::link(QStringLiteral("ordner.png"), folder + QStringLiteral("/link-ordner.png")));
-    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::System);
+    QVERIFY(QFile::link(QStringLiteral("kreis-b.png"), folder + QStringLiteral("/kreis-a.png")));
+    QVERIFY(QFile::link(QStringLiteral("kreis-a.png"), folder + QStringLiteral("/kreis-b.png")));
+    QVERIFY(
+        QFile::link(QStringLiteral("fehlt/bild.png"), folder + QStringLiteral("/link-fehlt.png")));
+    {
+        QFile readOnly(folder + QStringLiteral("/schreibgeschuetzt.png"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("alt") == 3);
+        QVERIFY(readOnly.setPermissions(QFile::ReadOwner));
+    }
+    const QStringList before = Entries(folder);
 
-    LessonState state = StateFor(RenderOptions{});
-    const QString path = folder + QLatin1Char('/') + target;
-    const QString message =
-        WriteFrameFile(path, state, FrameSize::Uniform(826, 665), SceneSwitches{});
-    QVERIFY2(message.contains(reason), qPrintable(message));
+    const QString path = target.startsWith(QLatin1Char('/')) ? target : folder + u'/' + target;
+    const QRegularExpression expected(reason);
+    const QString message = RenderToFile(path, FrameSettings{});
+    QVERIFY2(expected.match(message).hasMatch(), qPrintable(message));
     QVERIFY(message.startsWith(QStringLiteral("Die Datei")));
 
-    // Nothing replaced, nothing left behind; the pipe is still a pipe.
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System), before);
-    struct stat info
-    {
-    };
-    QCOMPARE(lstat(pipe.constData(), &info), 0);
-    QVERIFY(S_ISFIFO(info.st_mode));
+    // Nothing replaced, nothing left behind; links are still links, the pipe
+    // is still a pipe, the old file keeps its contents.
+    QCOMPARE(Entries(folder), before);
+    QCOMPARE(Contents(folder + QStringLiteral("/schreibgeschuetzt.png")), QByteArray("alt"));
 
     // The command line refuses the same way, with exit code 1.
     const Result r = RunProgram({"--render", path});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
-    QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
-                          QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
+    QVERIFY2(expected.match(r.err).hasMatch(), qPrintable(r.err));
+    QCOMPARE(Entries(folder), before);
+    for (const QString &locked : {QStringLiteral("/gesperrt"), QStringLiteral("/verschlossen")})
+        QFile::setPermissions(folder + locked,
+                              QFile::WriteOwner | QFile::ReadOwner | QFile::ExeOwner);
 }
 
 void TestRender::linkToFileIsWrittenThrough()
@@ -329,11 +376,11 @@ void TestRender::linkToFileIsWrittenThrough()
 void TestRender::fullDiskKeepsOldFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("throughProgram"); // --render, or the window's WriteFrameFile
+    QTest::addColumn<bool>("throughProgram"); // --render, or the window's RenderToFile
     QTest::newRow("svg by --render") << "keep.svg" << true;
     QTest::newRow("png by --render") << "keep.png" << true;
-    QTest::newRow("svg by WriteFrameFile") << "keep.svg" << false;
-    QTest::newRow("png by WriteFrameFile") << "keep.png" << false;
+    QTest::newRow("svg by RenderToFile") << "keep.svg" << false;
+    QTest::newRow("png by RenderToFile") << "keep.png" << false;
 }
 
 void TestRender::fullDiskKeepsOldFile()
@@ -358,19 +405,78 @@ void TestRender::fullDiskKeepsOldFile()
         QCOMPARE(r.exitCode, 1);
         message = r.err;
     } else {
-        RenderOptions o;
+        FrameSettings o;
         o.Width = o.Height = 3000;
         o.Angle = 5760;
         o.Grid = GridChoice::Paper;
-        o.Switches.GearForm = true;
-        o.Switches.BothSelected = true;
-        LessonState state = StateFor(o);
-        message = WriteFrameFile(path, state, FrameSize::Uniform(3000, 3000), o.Switches);
+        o.Gear = true;
+        o.Curve = CurveMode::BothCurves;
+        message = RenderToFile(path, o);
     }
     QVERIFY2(message.contains(QStringLiteral("nicht genug Platz")), qPrintable(message));
     QCOMPARE(Contents(path), before);
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
              (QStringList{"filler", name}));
+}
+
+void TestRender::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughProgram");
+    QTest::newRow("png by --render") << "keep.png" << true;
+    QTest::newRow("svg by --render") << "keep.svg" << true;
+    QTest::newRow("png by RenderToFile") << "keep.png" << false;
+    QTest::newRow("svg by RenderToFile") << "keep.svg" << false;
+    QTest::newRow("pdf by WriteWholeFile") << "keep.pdf" << false;
+}
+
+void TestRender::failedWriteKeepsOldFile()
+{
+    // Every picture file stops at 4 KiB: the write fails in the middle, as on
+    // a disk that fills up while the file is written.
+    QFETCH(QString, name);
+    QFETCH(bool, throughProgram);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QByteArray before("the old file, kept whole");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    FrameSettings heavy;
+    heavy.Width = heavy.Height = 1000;
+    heavy.Grid = GridChoice::Paper;
+    heavy.Angle = 5760;
+    QString message;
+    if (throughProgram) {
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$@\""),
+                     QStringLiteral("sh"), QStringLiteral(ZYK_PROGRAM), QStringLiteral("--render"),
+                     path, QStringLiteral("--size"), QStringLiteral("1000x1000"),
+                     QStringLiteral("--grid"), QStringLiteral("paper"), QStringLiteral("--angle"),
+                     QStringLiteral("5760")});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.exitCode(), 1);
+        message = QString::fromLocal8Bit(shell.readAllStandardError());
+    } else if (name.endsWith(QLatin1String(".pdf"))) {
+        QString error;
+        const QByteArray pdf = WorksheetPdf(
+            heavy, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 1200,
+            &error);
+        QVERIFY2(pdf.size() > 4096, qPrintable(error));
+        const FileSizeLimit limit(4096);
+        message = WriteWholeFile(path, pdf);
+    } else {
+        const FileSizeLimit limit(4096);
+        message = RenderToFile(path, heavy);
+    }
+    QVERIFY2(message.contains(QStringLiteral("Die Datei")) &&
+                 message.contains(QStringLiteral("zu groß")),
+             qPrintable(message));
+    QCOMPARE(Contents(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name}); // nothing left behind
 }
 
 int main(int argc, char **argv)

@@ -145,9 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto it = controls.checked.find(c);
         return it != controls.checked.end() && it->second;
     };
-    const zyk::SceneSwitches scripted{checked(zyk::Check::CB1), checked(zyk::Check::CB2),
-                                      controls.selected == zyk::Radio::R2,
-                                      controls.selected == zyk::Radio::R3};
+    const zyk::SceneSwitches scripted{
+        checked(zyk::Check::CB1), checked(zyk::Check::CB2),
+        zyk::CurveModeOf(controls.selected == zyk::Radio::R2, controls.selected == zyk::Radio::R3)};
     ComposeFrame(state, scripted);
 
     // What a user can reach from there: every slider at either end of its
@@ -164,10 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         end(zyk::Slider::TB2, state.Pos2);
         end(zyk::Slider::TB3, state.Pos3);
         end(zyk::Slider::TB4, state.Pos4);
-        ComposeFrame(state, zyk::SceneSwitches{false, true, false, true});
+        ComposeFrame(state, zyk::SceneSwitches{false, true, zyk::CurveMode::BothCurves});
         // The views of the context menu on the same state: curve facts,
         // projector pens and the fitted scene.
-        zyk::SceneSwitches views{false, true, false, true};
+        zyk::SceneSwitches views{false, true, zyk::CurveMode::BothCurves};
         views.CurveFacts = views.Projector = views.FitView = true;
         ComposeFrame(state, views);
     }
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         state.RollAngle = std::max(0.0, std::min(double(state.Pos4), 4.0) * 360.0 - 5.0);
         zyk::AdvanceRollAngle(state);
         CheckTick(state);
-        ComposeFrame(state, zyk::SceneSwitches{false, true, false, true});
+        ComposeFrame(state, zyk::SceneSwitches{false, true, zyk::CurveMode::BothCurves});
     }
     return 0;
 }

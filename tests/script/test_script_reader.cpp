@@ -23,6 +23,7 @@ private Q_SLOTS:
     void titleList_data();
     void titleList();
     void titleAtBadIndex();
+    void titlesStayInPlace();
     void titleBlockWithoutEnd();
 };
 
@@ -173,6 +174,21 @@ void ScriptReaderTest::titleAtBadIndex()
     QCOMPARE(ToQt(list.At(0)), QString("A"));
     QVERIFY_THROWS_EXCEPTION(ListIndexError, list.At(1));
     QVERIFY_THROWS_EXCEPTION(ListIndexError, list.At(-1));
+}
+
+void ScriptReaderTest::titlesStayInPlace()
+{
+    // Adding a title moves none already in the list. A list that shifted its
+    // later entries on every insertion needed quadratic time: minutes at start
+    // for a title block of 100,000 lines.
+    TitleList list;
+    list.Add("zz");
+    const std::string *last = &list.At(0);
+    for (int i = 0; i < 1000; ++i)
+        list.Add("a" + std::to_string(i)); // all sort before "zz"
+    QCOMPARE(list.size(), 1001);
+    QCOMPARE(&list.At(1000), last);
+    QCOMPARE(ToQt(list.At(0)), QString("a0"));
 }
 
 void ScriptReaderTest::titleBlockWithoutEnd()

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QAction>
 
+#include <functional>
+
 using namespace zyk;
 using namespace zyk::test;
 
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void tabVisitsOnlyVisibleControlsInScreenOrder();
     void arrowsStayAmongVisibleChoices();
     void screenReaderNamesAndValues();
+    void screenReaderFindsOnlyWhatIsShown();
+    void focusMarkedFromTheStart();
     void fitViewEntryAndShortcut();
     void startPlace_data();
     void startPlace();
@@ -72,7 +76,7 @@ private:
 
 void TestDesktopCitizen::lightPaletteOnADarkDesktop()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     for (QWidget *control :
          std::initializer_list<QWidget *>{ui.Rx1, ui.rx2, ui.D2, ui.TB1, ui.R2, ui.CB1, ui.E1}) {
         const QPalette p = control->palette();
@@ -92,7 +96,7 @@ void TestDesktopCitizen::lightPaletteOnADarkDesktop()
 
 void TestDesktopCitizen::tabVisitsOnlyVisibleControlsInScreenOrder()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     ui.TB1->setFocus(Qt::TabFocusReason);
     QList<QWidget *> chain{ui.TB1};
     for (int i = 0; i < 40; ++i) {
@@ -126,7 +130,7 @@ void TestDesktopCitizen::tabVisitsOnlyVisibleControlsInScreenOrder()
 
 void TestDesktopCitizen::arrowsStayAmongVisibleChoices()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QVERIFY(ui.r1->isChecked());
     ui.r1->setFocus(Qt::TabFocusReason);
     const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
@@ -143,7 +147,7 @@ void TestDesktopCitizen::arrowsStayAmongVisibleChoices()
 
 void TestDesktopCitizen::screenReaderNamesAndValues()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(ui.TB1);
     QVERIFY(slider);
     QCOMPARE(slider->text(QAccessible::Name) + ", " + slider->text(QAccessible::Value),
@@ -181,9 +185,90 @@ void TestDesktopCitizen::screenReaderNamesAndValues()
                  qPrintable(w->objectName()));
 }
 
+void TestDesktopCitizen::screenReaderFindsOnlyWhatIsShown()
+{
+    // The whole tree a screen reader walks, from the window down.
+    QList<QAccessibleInterface *> found;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        found.append(iface);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            QVERIFY(child);
+            QCOMPARE(iface->indexOfChild(child), i);
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()));
+
+    QStringList names;
+    for (QAccessibleInterface *iface : found) {
+        if (iface->state().invisible)
+            continue; // such as the hidden scroll bar of the description
+        // Nothing that says it is showing lies off screen: the widget it is
+        // or belongs to (a list item belongs to its list) is on screen.
+        QWidget *w = nullptr;
+        for (QAccessibleInterface *up = iface; up && !w; up = up->parent())
+            w = qobject_cast<QWidget *>(up->object());
+        const QString name = iface->text(QAccessible::Name);
+        const QString what =
+            QStringLiteral("%1 (%2)").arg(name, w ? w->objectName() : QStringLiteral("?"));
+        QVERIFY2(w, qPrintable(what));
+        if (w != window.get())
+            QVERIFY2(IsOnScreen(w), qPrintable(what));
+        // Every control found says what it is for.
+        const QList<QAccessible::Role> controls{QAccessible::RadioButton, QAccessible::CheckBox,
+                                                QAccessible::Slider, QAccessible::SpinBox,
+                                                QAccessible::PushButton};
+        if (controls.contains(iface->role()))
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(what));
+        names << name;
+    }
+    // Neither the lesson script's own lines nor the choices of other lessons,
+    for (const QString &hidden :
+         QStringList{"[37", "111001011111", "#RX", "652", "kepler-galileisch"})
+        QVERIFY2(!names.contains(hidden), qPrintable(hidden));
+    // but all that the learner sees.
+    for (const QString &shown :
+         QStringList{"Epizykloide und Hypozykloide", "Innenkreis", "Kurvenlänge", "Verzögerung",
+                     "Simulation", "Epizykloide", "beide Kurven", "reine Kurve", "Zeichenbereich",
+                     "Beschreibung"})
+        QVERIFY2(names.contains(shown), qPrintable(shown));
+
+    // The curve facts, while shown, are the drawing area's description.
+    Form ui(*window);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(ui.PaintBox1);
+    QVERIFY(!area->text(QAccessible::Description).contains(QStringLiteral("Spitzen")));
+    ui.TB1->setFocus();
+    QTest::keyClick(ui.TB1, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY2(area->text(QAccessible::Description)
+                 .contains(QStringLiteral("Epizykloide: 150 : 50 = 3 : 1, 3 Spitzen")),
+             qPrintable(area->text(QAccessible::Description)));
+    ui.TB2->SetPosition(75);
+    QVERIFY2(area->text(QAccessible::Description).contains(QStringLiteral("150 : 75 = 2 : 1")),
+             qPrintable(area->text(QAccessible::Description)));
+    QTest::keyClick(ui.TB1, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!area->text(QAccessible::Description).contains(QStringLiteral("Spitzen")));
+}
+
+void TestDesktopCitizen::focusMarkedFromTheStart()
+{
+    // The arrow keys move "Innenkreis" from the start, so it looks from the
+    // start as it does once Tab has brought the focus there, with the mark.
+    Form ui(*window);
+    QCOMPARE(QApplication::focusWidget(), ui.TB1);
+    const QImage frame = window->Frame().copy();
+    const QImage atStart = ui.TB1->grab().toImage();
+    QTest::keyClick(ui.TB1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.TB2);
+    QTest::keyClick(ui.TB2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ui.TB1);
+    QCOMPARE(ui.TB1->grab().toImage(), atStart);
+    QCOMPARE(window->Frame(), frame); // the picture knows nothing of focus
+}
+
 void TestDesktopCitizen::fitViewEntryAndShortcut()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QCOMPARE(ui.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     QAction *fit = nullptr;
     for (QAction *a : ui.PaintBox1->actions())
@@ -191,7 +276,7 @@ void TestDesktopCitizen::fitViewEntryAndShortcut()
             fit = a;
     QVERIFY(fit && fit->isCheckable() && !fit->isChecked());
     QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    QVERIFY(!window->FitView());
+    QVERIFY(!window->TheLesson().Views().FitView);
 
     ui.TB1->SetPosition(300);
     ui.TB2->SetPosition(200);
@@ -199,7 +284,7 @@ void TestDesktopCitizen::fitViewEntryAndShortcut()
     // The shortcut works with the focus anywhere in the window.
     ui.D2->setFocus();
     QTest::keyClick(ui.D2, Qt::Key_0, Qt::ControlModifier);
-    QVERIFY(fit->isChecked() && window->FitView());
+    QVERIFY(fit->isChecked() && window->TheLesson().Views().FitView);
     const QImage fitted = window->Frame().copy();
     QVERIFY(fitted != plain);
     // Large radii: the plain frame runs off the area, the fitted one keeps a

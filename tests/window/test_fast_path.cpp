@@ -50,16 +50,16 @@ namespace {
 
 SceneSwitches SwitchesOf(TFInter &w)
 {
-    Ui::TFInter &ui = w.Controls();
-    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(), ui.R2->isChecked(),
-                         ui.R3->isChecked()};
+    Form ui(w);
+    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(),
+                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked())};
 }
 
 // Empty when the window's frame is the full composition of its state and the
 // drawing area on the screen shows that frame; otherwise where they differ.
 QString Mismatch(TFInter &w)
 {
-    Ui::TFInter &ui = w.Controls();
+    Form ui(w);
     LessonState state = w.State();
     const FrameSize size{ui.P12->width(), ui.P12->height(), ui.PaintBox1->width(),
                          ui.PaintBox1->height()};
@@ -107,7 +107,7 @@ void TestFastPath::onlyPlainFramesTakeTheFastPath()
 {
     LessonState state;
     state.RollAngle = 16 * 360;
-    QVERIFY(FastPathApplies(SceneSwitches{true, true, true, true}, state, 1.0));
+    QVERIFY(FastPathApplies(SceneSwitches{true, true, CurveMode::BothCurves}, state, 1.0));
     QVERIFY(!FastPathApplies(SceneSwitches{}, state, 2.0)); // high-DPI frames draw whole
     state.RollAngle = 1e9; // far beyond any turn count a slider allows
     QVERIFY(!FastPathApplies(SceneSwitches{}, state, 1.0));
@@ -156,7 +156,7 @@ void TestFastPath::framesEqualTheFullComposition()
 
     auto window = OpenWindow();
     TFInter &w = *window;
-    Ui::TFInter &ui = w.Controls();
+    Form ui(w);
     const QSize chrome = w.size() - ui.P12->size();
     w.resize(panel + chrome);
     QCOMPARE(ui.P12->size(), panel);
@@ -168,9 +168,11 @@ void TestFastPath::framesEqualTheFullComposition()
     ui.CB1->setChecked(pure);
     ui.CB2->setChecked(gear);
     (curves == Curves::Both ? ui.R3 : curves == Curves::Hypo ? ui.R2 : ui.r1)->setChecked(true);
-    w.MutableState().DotGrid = grid == Grid::Dots;
-    w.MutableState().PaperGrid = grid == Grid::Paper;
-    w.Darstellung(nullptr);
+    ChangePicture(w, [grid](FrameSettings &s) {
+        s.Grid = grid == Grid::Dots    ? GridChoice::Dots
+                 : grid == Grid::Paper ? GridChoice::Paper
+                                       : GridChoice::None;
+    });
     QVERIFY(FastPathApplies(SwitchesOf(w), w.State(), w.Frame().devicePixelRatio()));
 
     QString step = QStringLiteral("first frame");
@@ -182,7 +184,7 @@ void TestFastPath::framesEqualTheFullComposition()
                              mismatch));
     };
     auto ticks = [&](int width, int count) {
-        w.MutableState().StepSize = width;
+        w.TheLesson().Rx2C(width);
         for (int i = 0; i < count; ++i) {
             step = QStringLiteral("step width %1, tick %2").arg(width).arg(i + 1);
             w.Timer1Timer(nullptr);
@@ -199,13 +201,13 @@ void TestFastPath::framesEqualTheFullComposition()
     // Big steps run through all turns to the wrap and beyond.
     ticks(173, int(end / 86.5) + 3);
     // Small steps up to and across the wrap.
-    w.MutableState().RollAngle = end - 6.0;
+    SetRollAngle(w, end - 6.0);
     ticks(3, 6);
     QVERIFY(w.State().RollAngle < 6.0);
     // Whole turns, where the curve closes on its start: a third of a turn per
     // tick, then half degrees across the first turn's end.
     ticks(240, 3 * turns);
-    w.MutableState().RollAngle = 357.0;
+    SetRollAngle(w, 357.0);
     ticks(1, 8);
     ticks(7, 4);
 

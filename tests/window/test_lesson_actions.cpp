@@ -6,6 +6,9 @@
 #include "app/command_line.h"
 #include "core/curve_examples.h"
 #include "core/curve_facts.h"
+#include "render/file_size_limit.h"
+#include "render/frame_file.h"
+#include "script/embedded_script.h"
 #include "test_main.h"
 #include "window/lesson_actions.h"
 #include "window_fixture.h"
@@ -23,6 +26,18 @@
 using namespace zyk;
 using namespace zyk::test;
 
+namespace {
+
+QStringList Lines(const std::vector<std::string> &lines)
+{
+    QStringList result;
+    for (const std::string &line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+} // namespace
+
 class TestLessonActions : public QObject
 {
     Q_OBJECT
@@ -34,23 +49,30 @@ private Q_SLOTS:
 
     void entriesAndShortcuts_data();
     void entriesAndShortcuts();
+    void menuOrder();
     void viewsFromAnyFocus_data();
     void viewsFromAnyFocus();
     void saveMatchesRender_data();
     void saveMatchesRender();
     void saveRefusesAndKeepsNothing();
+    void copiedCommandDrawsTheWindowsFrame_data();
+    void copiedCommandDrawsTheWindowsFrame();
+    void copiedCommandNamesTheProgramAndRefusesWhatItCannotSay();
     void copyImageAndSvg();
-    void copyLeavesSelectedText();
+    void copyKeyTakesChosenTextElsePicture_data();
+    void copyKeyTakesChosenTextElsePicture();
     void printWorksheetToPdf();
+    void failedPrintKeepsOldFile();
     void examplesSetTheControls_data();
     void examplesSetTheControls();
     void animationKeys();
     void fullScreenKeepsSettings();
     void quitKey();
+    void manualPageNamesEveryKeyAndOption();
 
 private:
-    Ui::TFInter &ui() { return window->Controls(); }
-    LessonActions &actions() { return *window->findChild<LessonActions *>(); }
+    Form ui() { return Form(*window); }
+    LessonActions &actions() { return window->Actions(); }
     void Press(const QKeySequence &keys, QWidget *focus = nullptr)
     {
         QWidget *target = focus ? focus : ui().TB2;
@@ -79,6 +101,8 @@ void TestLessonActions::entriesAndShortcuts_data()
                            << "Kurveninfo" << QKeySequence("Ctrl+I");
     QTest::newRow("projector") << "projector"
                                << "Projektoransicht" << QKeySequence("Ctrl+L");
+    QTest::newRow("fit") << "fit"
+                         << "Einpassen" << QKeySequence("Ctrl+0");
     QTest::newRow("simulation") << "simulation"
                                 << "Simulation starten/anhalten" << QKeySequence("F5");
     QTest::newRow("stop") << "stop"
@@ -112,12 +136,24 @@ void TestLessonActions::entriesAndShortcuts()
     }
 }
 
+void TestLessonActions::menuOrder()
+{
+    // One menu, built in one place: the views together, quitting last.
+    QStringList names;
+    for (const QAction *action : ui().PaintBox1->actions())
+        names << action->objectName();
+    QCOMPARE(names, (QStringList{"save", "command", "copy", "print", "separator1", "examples",
+                                 "facts", "projector", "fit", "separator2", "simulation", "stop",
+                                 "fullscreen", "separator3", "quit"}));
+}
+
 void TestLessonActions::viewsFromAnyFocus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Kurveninfo") << "facts" << QKeySequence("Ctrl+I");
     QTest::newRow("Projektoransicht") << "projector" << QKeySequence("Ctrl+L");
+    QTest::newRow("Einpassen") << "fit" << QKeySequence("Ctrl+0");
 }
 
 void TestLessonActions::viewsFromAnyFocus()
@@ -137,6 +173,13 @@ void TestLessonActions::viewsFromAnyFocus()
     Press(keys, ui().D2); // and on the button
     QVERIFY(!action->isChecked());
     QCOMPARE(window->Frame(), before); // off again: not one pixel differs
+
+    // Views the lesson sets (a lesson file, say) show as the menu's marks.
+    window->TheLesson().SetViews(ViewOptions{true, true, true});
+    QVERIFY(action->isChecked());
+    window->TheLesson().SetViews(ViewOptions{});
+    QVERIFY(!action->isChecked());
+    QCOMPARE(window->Frame(), before);
 }
 
 void TestLessonActions::saveMatchesRender_data()
@@ -160,7 +203,7 @@ void TestLessonActions::saveMatchesRender()
     ui().CB2->setChecked(true);
     ui().TB1->SetPosition(170);
     ui().TB3->SetPosition(-15);
-    window->MutableState().RollAngle = 437.5;
+    SetRollAngle(*window, 437.5);
     if (views) {
         actions().Action(QStringLiteral("facts"))->trigger();
         actions().Action(QStringLiteral("projector"))->trigger();
@@ -183,11 +226,11 @@ void TestLessonActions::saveMatchesRender()
     CommandLine command = ParseCommandLine(words);
     QCOMPARE(command.error, QString());
     QCOMPARE(command.mode, CommandLine::Mode::Render);
-    command.render.File = dir.filePath(QStringLiteral("render.") + QFileInfo(path).suffix());
-    QCOMPARE(RenderToFile(command.render), QString());
+    command.file = dir.filePath(QStringLiteral("render.") + QFileInfo(path).suffix());
+    QCOMPARE(RenderToFile(command.file, command.settings), QString());
 
     if (path.endsWith(QLatin1String(".svg"))) {
-        QFile saved(path), rendered(command.render.File);
+        QFile saved(path), rendered(command.file);
         QVERIFY(saved.open(QIODevice::ReadOnly) && rendered.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         QVERIFY(bytes.contains("<svg"));
@@ -195,8 +238,7 @@ void TestLessonActions::saveMatchesRender()
     } else {
         const QImage saved(path);
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), window->Frame());
-        QCOMPARE(QImage(command.render.File).convertToFormat(QImage::Format_RGB32),
-                 window->Frame());
+        QCOMPARE(QImage(command.file).convertToFormat(QImage::Format_RGB32), window->Frame());
     }
 }
 
@@ -212,29 +254,166 @@ void TestLessonActions::saveRefusesAndKeepsNothing()
     QCOMPARE(actions().LastFolder(), folder); // a failure is not remembered
 }
 
+void TestLessonActions::copiedCommandDrawsTheWindowsFrame_data()
+{
+    QTest::addColumn<QString>("view");
+    for (const char *view :
+         {"plain", "reine Kurve", "Zahnrad", "Hypozykloide", "beide Kurven", "Punktraster",
+          "Millimeterpapier", "Projektoransicht", "Kurveninfo", "Einpassen", "odd size",
+          "very wide window", "Rosette (8 : 3)", "everything at once"})
+        QTest::newRow(view) << view;
+}
+
+void TestLessonActions::copiedCommandDrawsTheWindowsFrame()
+{
+    // The copied command, run by a shell, makes the program write exactly the
+    // frame the window shows.
+    QFETCH(QString, view);
+    auto change = [&](auto edit) { ChangePicture(*window, edit); };
+    SetRollAngle(*window, 437.5);
+    if (view == QLatin1String("reine Kurve"))
+        ui().CB1->click();
+    else if (view == QLatin1String("Zahnrad"))
+        ui().CB2->click();
+    else if (view == QLatin1String("Hypozykloide"))
+        ui().R2->click();
+    else if (view == QLatin1String("beide Kurven"))
+        ui().R3->click();
+    else if (view == QLatin1String("Punktraster"))
+        change([](FrameSettings &s) { s.Grid = GridChoice::Dots; });
+    else if (view == QLatin1String("Millimeterpapier"))
+        change([](FrameSettings &s) { s.Grid = GridChoice::Paper; });
+    else if (view == QLatin1String("Projektoransicht"))
+        actions().Action(QStringLiteral("projector"))->trigger();
+    else if (view == QLatin1String("Kurveninfo"))
+        actions().Action(QStringLiteral("facts"))->trigger();
+    else if (view == QLatin1String("Einpassen"))
+        actions().Action(QStringLiteral("fit"))->trigger();
+    else if (view == QLatin1String("odd size"))
+        window->resize(777, 531);
+    else if (view == QLatin1String("very wide window")) // full screen on a row of wide screens
+        window->resize(9001, 694);
+    else if (view == QLatin1String("Rosette (8 : 3)"))
+        window->TheLesson().ApplyExample(CurveExamples().back());
+    else if (view == QLatin1String("everything at once"))
+        change([](FrameSettings &s) {
+            s = FrameSettings{
+                s.Width, s.Height,          120,  40,   15,  1000.5, 7, CurveMode::BothCurves, true,
+                true,    GridChoice::Paper, true, true, true};
+        });
+    QTRY_COMPARE(window->Frame().size(), Form(*window).P12->size());
+    if (view == QLatin1String("very wide window"))
+        QVERIFY(window->Frame().width() > 8192); // wider than the old limit of --size
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("befehl.png"));
+    actions().SetCommandName(QStringLiteral(ZYK_PROGRAM));
+    QString problem;
+    const QString command = actions().RenderCommand(path, &problem);
+    QCOMPARE(problem, QString());
+    QVERIFY(command.startsWith(QStringLiteral(ZYK_PROGRAM " --render ")));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(60000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), window->Frame());
+}
+
+void TestLessonActions::copiedCommandNamesTheProgramAndRefusesWhatItCannotSay()
+{
+    QVERIFY(actions()
+                .RenderCommand(QStringLiteral("a.png"))
+                .startsWith(QStringLiteral("zykloide --render a.png --size 826x665 ")));
+    actions().SetCommandName(QStringLiteral("./run"));
+    QVERIFY(actions()
+                .RenderCommand(QStringLiteral("a.png"))
+                .startsWith(QStringLiteral("./run --render a.png ")));
+
+    // A lesson script may give "Innenkreis" a wider range than the program's
+    // options accept: no command then, but a message that says why.
+    std::vector<std::string> script = EmbeddedScript();
+    const auto inner = std::find(script.begin(), script.end(), std::string("#1"));
+    *(inner + 1) = "500";
+    *(inner + 4) = "400";
+    window = OpenWindow(Lines(script));
+    QCOMPARE(window->State().Pos1, 400);
+    QString problem;
+    QCOMPARE(window->Actions().RenderCommand(QStringLiteral("a.png"), &problem), QString());
+    QVERIFY2(problem.contains(QStringLiteral("20 bis 300")) &&
+                 problem.contains(QStringLiteral("\u201E400\u201C")),
+             qPrintable(problem));
+}
+
 void TestLessonActions::copyImageAndSvg()
 {
+    // The clipboard gets the very picture that "Bild speichern" writes: the
+    // same pixels, the same SVG declaring the size in pixels.
     QGuiApplication::clipboard()->clear();
     Press(QKeySequence("Ctrl+C"), ui().TB1);
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime);
     QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
              window->Frame());
+    QCOMPARE(QImage::fromData(mime->data(QStringLiteral("image/png")))
+                 .convertToFormat(QImage::Format_RGB32),
+             window->Frame());
     const QByteArray svg = mime->data(QStringLiteral("image/svg+xml"));
-    QVERIFY(svg.contains("<svg"));
-    QVERIFY(svg.contains("</svg>"));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("bild.svg"));
+    QCOMPARE(actions().SaveFrame(saved), QString());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(svg, file.readAll());
+    QVERIFY(svg.contains(" width=\"826\" height=\"665\""));
 }
 
-void TestLessonActions::copyLeavesSelectedText()
+void TestLessonActions::copyKeyTakesChosenTextElsePicture_data()
 {
-    QGuiApplication::clipboard()->clear();
-    QPlainTextEdit *memo = ui().M2;
-    memo->setFocus();
-    memo->selectAll();
-    QVERIFY(memo->textCursor().hasSelection());
-    Press(QKeySequence("Ctrl+C"), memo);
-    QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
-    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("before"); // what the learner did there first
+    QTest::addColumn<bool>("keepsText"); // else Ctrl+C copies the picture
+    QTest::newRow("description, text selected") << "M2"
+                                                << "select" << true;
+    QTest::newRow("description, nothing selected") << "M2"
+                                                   << "" << false;
+    QTest::newRow("editable field, text selected") << "E1"
+                                                   << "select" << true;
+    // The spin fields select their number by themselves on every step.
+    QTest::newRow("Verzögerung after a step") << "Rx1"
+                                              << "step" << false;
+    QTest::newRow("Schrittweite after a step") << "rx2"
+                                               << "step" << false;
+}
+
+void TestLessonActions::copyKeyTakesChosenTextElsePicture()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, before);
+    QFETCH(bool, keepsText);
+    ui().P25->show(); // the text fields, which this lesson keeps hidden
+    ui().E1->setText(QStringLiteral("150"));
+    QWidget *w = window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    if (before == QLatin1String("select"))
+        QVERIFY(QMetaObject::invokeMethod(w, "selectAll"));
+    else if (before == QLatin1String("step"))
+        QTest::keyClick(w, Qt::Key_Up);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keySequence(w, QKeySequence::Copy);
+    const QMimeData *mime = clipboard->mimeData();
+    QVERIFY(mime);
+    if (keepsText) {
+        QVERIFY(!mime->hasImage());
+        QVERIFY(!clipboard->text().isEmpty());
+    } else {
+        QVERIFY2(mime->hasImage(), qPrintable(clipboard->text()));
+        QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_RGB32),
+                 window->Frame());
+    }
 }
 
 void TestLessonActions::printWorksheetToPdf()
@@ -245,8 +424,7 @@ void TestLessonActions::printWorksheetToPdf()
         QSKIP("poppler-utils (pdftoppm, pdfimages) are not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-    window->MutableState().RollAngle = 200;
-    window->Darstellung(nullptr);
+    SetRollAngle(*window, 200);
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -301,6 +479,32 @@ void TestLessonActions::printWorksheetToPdf()
     QVERIFY2(darkBelow > 10, "the parameters are written beneath the picture");
 }
 
+void TestLessonActions::failedPrintKeepsOldFile()
+{
+    // Printing into a PDF file that cannot be written whole: the old file
+    // stays as it was and the failure is reported, not success.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
+    const QByteArray before("the old worksheet, kept whole");
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString message;
+    {
+        const FileSizeLimit limit(1024);
+        message = actions().PrintTo(printer);
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Die Datei")), qPrintable(message));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"blatt.pdf"});
+}
+
 void TestLessonActions::examplesSetTheControls_data()
 {
     QTest::addColumn<int>("index");
@@ -318,32 +522,28 @@ void TestLessonActions::examplesSetTheControls()
     ui().D2->click(); // running: an example stops the animation first
     Press(entry->shortcut());
 
+    // The lesson's rule for examples is tested on the lesson; here its key
+    // reaches it and the widgets and the screen show the result.
     QVERIFY(!window->State().Running);
     QCOMPARE(ui().D2->text(), QStringLiteral("Simulation"));
     QCOMPARE(ui().TB1->Position(), e.Inner);
     QCOMPARE(ui().TB2->Position(), e.Outer);
     QCOMPARE(ui().TB3->Position(), e.Offset);
-    QCOMPARE(window->State().Pos1, e.Inner);
-    QCOMPARE(window->State().Pos2, e.Outer);
-    QCOMPARE(window->State().Pos3, e.Offset);
     QCOMPARE(ui().L7->text(), QString::number(e.Inner));
     QCOMPARE(ui().L8->text(), QString::number(e.Outer));
     QCOMPARE(ui().L10->text(), QString::number(e.Offset));
-    QCOMPARE(ui().r1->isChecked(), e.Choice == CurveChoice::Epicycloid);
-    QCOMPARE(ui().R2->isChecked(), e.Choice == CurveChoice::Hypocycloid);
-    const CurveFamily family =
-        e.Choice == CurveChoice::Epicycloid ? CurveFamily::Epicycloid : CurveFamily::Hypocycloid;
-    const int turns = FactsOf(family, e.Inner, e.Outer, e.Offset, 0).ClosingTurns;
-    QVERIFY(ui().TB4->Position() >= turns);
-    QCOMPARE(window->State().Pos4, ui().TB4->Position());
-    QCOMPARE(window->State().RollAngle, 360.0 * turns); // the whole closed curve
+    QCOMPARE(ui().r1->isChecked(), e.Curve == CurveMode::Epicycloid);
+    QCOMPARE(ui().R2->isChecked(), e.Curve == CurveMode::Hypocycloid);
+    QCOMPARE(ui().TB4->Position(), window->State().Pos4);
+    QCOMPARE(window->State().RollAngle,
+             360.0 * ClosingTurnsOf(e.Curve, e.Inner, e.Outer, e.Offset));
 
-    // The picture is the frame of exactly this state.
-    LessonState state = window->State();
+    // The picture is the frame of exactly this description.
+    FrameInput frame = FrameInputOf(window->TheLesson().Settings());
     QImage expected(window->Frame().size(), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        PaintFrame(painter, state, window->CurrentFrameSize(), window->CurrentSwitches());
+        PaintFrame(painter, frame.State, frame.Size, frame.Switches);
     }
     QCOMPARE(window->Frame(), expected);
 }
@@ -399,6 +599,57 @@ void TestLessonActions::quitKey()
     QVERIFY(window->isVisible());
     Press(QKeySequence("Ctrl+Q"));
     QVERIFY(!window->isVisible());
+}
+
+void TestLessonActions::manualPageNamesEveryKeyAndOption()
+{
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man (man-db) is not installed");
+    QFile source(QStringLiteral(ZYK_MANUAL_PAGE));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString roff = QString::fromUtf8(source.readAll());
+
+    // The page as man shows it on a narrow and on a common terminal.
+    for (const int width : {50, 80}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QString::number(width));
+        process.setProcessEnvironment(env);
+        process.start(man, {QStringLiteral("-l"), QStringLiteral(ZYK_MANUAL_PAGE)});
+        QVERIFY(process.waitForFinished(60000));
+        QString text = QString::fromUtf8(process.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral(".\b"))); // bold by overstriking
+        QVERIFY2(text.contains(QStringLiteral("BESCHREIBUNG")), qPrintable(text));
+
+        // No word is broken across lines; a line may end in a hyphen only
+        // where the page itself writes one before a blank ("Epi- und").
+        static const QRegularExpression broken(QStringLiteral("(\\S*\\p{L})[-\u2010]$"));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = broken.match(line);
+            QVERIFY2(!m.hasMatch() || roff.contains(m.captured(1) + QStringLiteral("- ")),
+                     qPrintable(QStringLiteral("width %1: %2").arg(width).arg(line)));
+        }
+
+        // Every option of --help, every key of the window with its entry.
+        const QString flat = text.simplified();
+        static const QRegularExpression option(QStringLiteral("--[a-z]+"));
+        for (const QRegularExpressionMatch &m : option.globalMatch(UsageText()))
+            QVERIFY2(flat.contains(m.captured()), qPrintable(m.captured()));
+        int keys = 0;
+        for (const QAction *action : window->findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            QString key = action->shortcut().toString(QKeySequence::PortableText);
+            key.replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+                .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+            QVERIFY2(flat.contains(key), qPrintable(key));
+            QVERIFY2(flat.contains(action->text()), qPrintable(action->text()));
+            ++keys;
+        }
+        QVERIFY(keys >= 18); // the menu's keys, "Einpassen" and the seven examples
+    }
 }
 
 ZYK_WIDGET_TEST_MAIN(TestLessonActions)

@@ -3,14 +3,17 @@
 // scale factor the caller sets (CMake runs this once per row of its table,
 // with the offscreen platform's screen set from a configuration file and
 // QT_SCALE_FACTOR). The window starts whole on the screen, keeps the designed
-// size where there is room, keeps every control of the column in view, and
-// draws its frame at the screen's device resolution.
+// size where there is room, keeps every control of the column in view, draws
+// its frame at the screen's device resolution, and the drawing area shows
+// that frame pixel for pixel, also while the animation runs.
 #include "app/lesson_window.h"
 #include "render/frame_file.h"
 #include "test_main.h"
 #include "window/desktop_citizen.h"
+#include "window/lesson_actions.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -25,7 +28,32 @@ class TestScreens : public QObject
 
 private Q_SLOTS:
     void startsWholeOnTheScreen();
+    void drawingAreaShowsTheFrame();
 };
+
+namespace {
+
+// Where the drawing area on the screen differs from the window's frame; empty
+// when it shows the frame exactly.
+QString ScreenDiffers(TFInter &window)
+{
+    const QImage shown =
+        Form(window).PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = window.Frame().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != frame.size())
+        return QStringLiteral("the drawing area is %1 x %2, the frame %3 x %4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(frame.width())
+            .arg(frame.height());
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (shown.pixel(x, y) != frame.pixel(x, y))
+                return QStringLiteral("first difference at device pixel (%1, %2)").arg(x).arg(y);
+    return {};
+}
+
+} // namespace
 
 void TestScreens::startsWholeOnTheScreen()
 {
@@ -49,7 +77,7 @@ void TestScreens::startsWholeOnTheScreen()
 
     // Every control of the lesson stays in view and the reset pass ran for
     // the size the window got.
-    Ui::TFInter &ui = window.Controls();
+    Form ui(window);
     for (QWidget *w : std::initializer_list<QWidget *>{ui.TB1, ui.TB2, ui.TB3, ui.TB4, ui.Rx1,
                                                        ui.D2, ui.R3, ui.CB1, ui.CB2})
         QVERIFY2(IsOnScreen(w), qPrintable(w->objectName()));
@@ -88,6 +116,33 @@ void TestScreens::startsWholeOnTheScreen()
     qInfo("pixels equal to the magnified frame: %.4f", share);
     QVERIFY(share > 0.97);
     QVERIFY(share < 1.0);
+}
+
+void TestScreens::drawingAreaShowsTheFrame()
+{
+    TFInter window;
+    PlaceOnScreen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString differs = ScreenDiffers(window);
+    QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("first frame: ") + differs));
+
+    // While the animation runs, each tick's frame reaches the screen whole,
+    // with both curves on gear wheels and with the curve facts' text.
+    Form ui(window);
+    ui.R3->click();
+    ui.CB2->click();
+    window.Actions().Action(QStringLiteral("facts"))->trigger();
+    ui.D2->click();
+    for (int tick = 1; tick <= 40; ++tick) {
+        window.Timer1Timer(&window.Timer1());
+        if (tick % 10 != 0)
+            continue;
+        QApplication::processEvents();
+        differs = ScreenDiffers(window);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("tick %1: ").arg(tick) + differs));
+    }
+    ui.D2->click();
 }
 
 ZYK_WIDGET_TEST_MAIN(TestScreens)

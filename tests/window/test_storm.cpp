@@ -57,16 +57,16 @@ QStringList EmbeddedWith(const char *tag, int offset, const char *value)
     return Lines(lines);
 }
 
-SceneSwitches SwitchesOf(Ui::TFInter &ui)
+SceneSwitches SwitchesOf(const Form &ui)
 {
-    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(), ui.R2->isChecked(),
-                         ui.R3->isChecked()};
+    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(),
+                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked())};
 }
 
 // The window's frame against a fresh full composition of its state.
 QImage FullComposition(TFInter &window, const SceneSwitches &switches)
 {
-    Ui::TFInter &ui = window.Controls();
+    Form ui(window);
     LessonState state = window.State();
     QImage image(ui.P12->size(), QImage::Format_RGB32);
     {
@@ -85,18 +85,15 @@ QImage FullComposition(TFInter &window, const SceneSwitches &switches)
 struct SliderOfState
 {
     std::int32_t LessonState::*pos;
-    TrackBar *Ui::TFInter::*bar;
-    QLabel *Ui::TFInter::*label;
+    TrackBar *Form::*bar;
+    QLabel *Form::*label;
 };
 
 const SliderOfState Sliders[] = {
-    {&LessonState::Pos1, &Ui::TFInter::TB1, &Ui::TFInter::L7},
-    {&LessonState::Pos2, &Ui::TFInter::TB2, &Ui::TFInter::L8},
-    {&LessonState::Pos3, &Ui::TFInter::TB3, &Ui::TFInter::L10},
-    {&LessonState::Pos4, &Ui::TFInter::TB4, &Ui::TFInter::L12},
-    {&LessonState::Pos6, &Ui::TFInter::TB6, nullptr},
-    {&LessonState::Pos7, &Ui::TFInter::TB7, nullptr},
-    {&LessonState::Pos8, &Ui::TFInter::TB8, nullptr},
+    {&LessonState::Pos1, &Form::TB1, &Form::L7},  {&LessonState::Pos2, &Form::TB2, &Form::L8},
+    {&LessonState::Pos3, &Form::TB3, &Form::L10}, {&LessonState::Pos4, &Form::TB4, &Form::L12},
+    {&LessonState::Pos6, &Form::TB6, nullptr},    {&LessonState::Pos7, &Form::TB7, nullptr},
+    {&LessonState::Pos8, &Form::TB8, nullptr},
 };
 
 // Drives one window with random events and checks it between batches.
@@ -178,7 +175,7 @@ public:
     }
 
 private:
-    Ui::TFInter &ui() { return window_.Controls(); }
+    Form &ui() { return ui_; }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -277,6 +274,7 @@ private:
     }
 
     TFInter &window_;
+    Form ui_{window_};
     std::mt19937 random_;
     SceneSwitches lastDrawn_;
     int frames_ = 0;
@@ -337,7 +335,7 @@ void TestStorm::extremeScriptValues()
     QFETCH(QStringList, script);
     QFETCH(QString, error);
     auto window = OpenWindow(script);
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QVERIFY2(error.isEmpty() ? window->LastError().isEmpty() : window->LastError().contains(error),
              qPrintable(window->LastError()));
     window->grab(); // paints every control, the sliders' tick marks included

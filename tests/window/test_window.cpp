@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lesson window after creation: the configuration its script gives, the
-// layout of the control column, the first frame, resizing and script errors.
+// The lesson window after creation: the configuration its script gives shown
+// on the widgets, the layout of the control column, the first frame, resizing
+// and the error report. The lesson's own state after creation and after a
+// resize is tested on the lesson (tests/lesson/test_lesson.cpp).
 #include "script/embedded_script.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -29,7 +31,6 @@ private Q_SLOTS:
     void widerWindowShowsAxesButton();
     void maximiseAndRestore();
     void scriptErrorsAreReported();
-    void missingSectionReadsTheFirst();
 
 private:
     std::unique_ptr<TFInter> window;
@@ -39,7 +40,7 @@ void TestWindow::formCarriesTheFixtureScript()
 {
     // The script tests run on a copy of the form's script; it must not drift.
     const std::vector<std::string> fixture = EmbeddedScript();
-    QListWidget *list = window->Controls().ListBox1;
+    QListWidget *list = Form(*window).ListBox1;
     QCOMPARE(list->count(), int(fixture.size()));
     for (int i = 0; i < list->count(); ++i)
         QCOMPARE(list->item(i)->text(), QString::fromStdString(fixture[std::size_t(i)]));
@@ -47,23 +48,13 @@ void TestWindow::formCarriesTheFixtureScript()
 
 void TestWindow::stateAfterCreation()
 {
+    // The lesson was created with the form's script and the drawing area's
+    // designed size.
     const LessonState &s = window->State();
-    QCOMPARE(s.KindNumber, 37);
-    QCOMPARE(s.StepSize, 1);
+    QCOMPARE(s.ScriptLines.size(), std::size_t(51));
     QVERIFY(!s.Configuring);
-    QCOMPARE(s.ConfiguredKind, std::string("37"));
     QCOMPARE(s.Scale, 665.0 / 400.0);
     QCOMPARE(s.ShiftX, 50);
-    QCOMPARE(s.Handles[0], (HandlePoint{333, 333}));
-    QCOMPARE(s.Handles[1], (HandlePoint{0, 0}));
-    QCOMPARE(s.LastHandle, 0);
-    QCOMPARE(s.ScriptCursor, 51);
-    QCOMPARE(s.ScriptLines.size(), std::size_t(51));
-    QCOMPARE((std::array{s.Pos1, s.Pos2, s.Pos3, s.Pos4}), (std::array{150, 50, 0, 4}));
-    QVERIFY(!s.Running);
-    QCOMPARE(s.RollAngle, 0.0);
-    QVERIFY(!s.DotGrid && !s.PaperGrid && !s.AxesFlag);
-    QCOMPARE(window->Titles().size(), 1);
     QCOMPARE(window->LastError(), QString());
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Zirkolan: Epi- und Hypozykloide"));
@@ -71,7 +62,7 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window->HelpContext(), 652);
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QCOMPARE(ui.P12->geometry(), QRect(0, 27, 826, 665));
     QCOMPARE(ui.PaintBox1->size(), QSize(826, 665));
     QCOMPARE(ui.P17->geometry(), QRect(826, 27, 175, 665));
@@ -82,7 +73,7 @@ void TestWindow::stateAfterCreation()
 
 void TestWindow::configuredControls()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     struct Row
     {
         TrackBar *bar;
@@ -189,14 +180,14 @@ void TestWindow::firstFrame()
     QCOMPARE(PixelAt(*window, 533, 316), qRgb(0, 0, 255));     // tracing point on the rim
     QCOMPARE(PixelAt(*window, 10, 10), qRgb(255, 255, 255));
     // What the paint box shows is that frame.
-    const QImage shown = window->Controls().PaintBox1->grab().toImage();
+    const QImage shown = Form(*window).PaintBox1->grab().toImage();
     QCOMPARE(shown.pixel(383, 316) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
     QCOMPARE(shown.pixel(300, 250) & 0xFFFFFF, qRgb(240, 240, 240) & 0xFFFFFF);
 }
 
 void TestWindow::textsKeepTheirLetters()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     for (QWidget *w : std::initializer_list<QWidget *>{ui.L3, ui.L11, ui.L6, ui.M2}) {
         const QFontMetrics metrics(w->font());
         for (char16_t c : {u'ß', u'ä', u'ü', u'ö', u'°'})
@@ -209,12 +200,12 @@ void TestWindow::textsKeepTheirLetters()
 
 void TestWindow::resizeKeepsTheLearnersSettings()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     ui.TB1->SetPosition(200);
     ui.CB1->setChecked(true);
+    SetRollAngle(*window, 123.5);
     window->S2C(ui.D2);
     QVERIFY(window->State().Running);
-    window->MutableState().RollAngle = 123.5;
 
     window->resize(1201, 794);
     QCOMPARE(ui.P12->size(), QSize(1026, 765));
@@ -242,7 +233,7 @@ void TestWindow::resizeKeepsTheLearnersSettings()
 
 void TestWindow::widerWindowShowsAxesButton()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     window->resize(1101, 694);
     QCOMPARE(ui.P14->width(), 1101);
     QCOMPARE(ui.S14->geometry(), QRect(1001, 2, 24, 24));
@@ -255,7 +246,7 @@ void TestWindow::widerWindowShowsAxesButton()
 
 void TestWindow::maximiseAndRestore()
 {
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QTest::keyClick(ui.TB3, Qt::Key_Left);
     ui.R2->click();
     window->showMaximized();
@@ -285,7 +276,7 @@ void TestWindow::scriptErrorsAreReported()
     QCOMPARE(window->LastError(), QStringLiteral("Listenindex überschreitet das Maximum (13)"));
     QTRY_VERIFY(window->findChild<QMessageBox *>());
     QCOMPARE(window->findChild<QMessageBox *>()->text(), window->LastError());
-    Ui::TFInter &ui = window->Controls();
+    Form ui(*window);
     QCOMPARE(ui.TB1->Position(), 150);
     QCOMPARE(ui.CB1->text(), QStringLiteral("reine Kurve"));
     QVERIFY(!window->State().Configuring);
@@ -295,30 +286,6 @@ void TestWindow::scriptErrorsAreReported()
     QCOMPARE(window->State().Scale, 665.0 / 400.0);
     QTest::keyClick(ui.TB1, Qt::Key_Right);
     QCOMPARE(window->State().Pos1, 151);
-}
-
-void TestWindow::missingSectionReadsTheFirst()
-{
-    const QStringList script{"[",
-                             "Zweite Lektion",
-                             "Erste Lektion",
-                             "[12",
-                             "111001011111",
-                             "#1",
-                             "300",
-                             "20",
-                             "10",
-                             "77",
-                             "Radius",
-                             "[",
-                             "Text",
-                             "[#]"};
-    window = OpenWindow(script);
-    QCOMPARE(window->LastError(), QString());
-    Ui::TFInter &ui = window->Controls();
-    QCOMPARE(ui.P14->Caption(), QStringLiteral("Erste Lektion")); // sorted first
-    QCOMPARE(ui.TB1->Position(), 77);
-    QCOMPARE(ui.M2->toPlainText(), QStringLiteral("Text"));
 }
 
 ZYK_WIDGET_TEST_MAIN(TestWindow)

@@ -2,13 +2,9 @@
 // A lesson window on real widgets, created and shown as at program start.
 #pragma once
 
-#include "ui_tfinter.h"
-#include "widgets/aligned_panel.h"
-#include "widgets/paint_box.h"
-#include "widgets/spin_button.h"
-#include "widgets/spin_edit.h"
-#include "widgets/track_bar.h"
+#include "form_controls.h"
 #include "widgets/window_timer.h"
+#include "window/lesson_actions.h"
 #include "window/tfinter.h"
 
 #include <QMessageBox>
@@ -25,6 +21,22 @@ inline std::unique_ptr<TFInter> OpenWindow(const QStringList &script = {})
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the lesson window was not exposed");
     return window;
+}
+
+// Changes the picture the way a picture description does (a lesson file, a
+// page address): through the lesson, which sets its controls.
+template <typename Change> void ChangePicture(TFInter &w, Change change)
+{
+    FrameSettings settings = w.TheLesson().Settings();
+    change(settings);
+    const std::string error = w.TheLesson().Apply(settings);
+    if (!error.empty())
+        qWarning("the picture was refused: %s", error.c_str());
+}
+
+inline void SetRollAngle(TFInter &w, double angle)
+{
+    ChangePicture(w, [angle](FrameSettings &s) { s.Angle = angle; });
 }
 
 inline QRgb PixelAt(const TFInter &w, int x, int y)

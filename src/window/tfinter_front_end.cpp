@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the lesson tells the window to show, done on its widgets. A widget set
+// here raises no event of its own: the lesson has run the handler already.
+#include "render/device_frame.h"
+#include "render/painter_canvas.h"
+#include "ui_tfinter.h"
+#include "widgets/aligned_panel.h"
+#include "widgets/paint_box.h"
+#include "widgets/track_bar.h"
+#include "widgets/window_timer.h"
+#include "window/desktop_citizen.h"
+#include "window/form_properties.h"
+#include "window/lesson_actions.h"
+#include "window/tfinter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+
+namespace zyk {
+
+template <typename Widget> Widget *TFInter::Control(const char *name) const
+{
+    auto *widget = findChild<Widget *>(QString::fromLatin1(name));
+    if (!widget)
+        throw std::logic_error(std::string("the window has no control ") + name);
+    return widget;
+}
+
+FrameSize TFInter::DrawingArea() const
+{
+    return FrameSize{ui->P12->width(), ui->P12->height(), ui->PaintBox1->width(),
+                     ui->PaintBox1->height()};
+}
+
+void TFInter::ShowFrame(const FrameOrder &order)
+{
+    const QSize size(order.Size.PanelWidth, order.Size.PanelHeight);
+    const qreal ratio = ui->PaintBox1->devicePixelRatioF();
+    if (ratio != 1.0) {
+        // High-DPI screens: the whole frame at device resolution.
+        ComposeAtDeviceRatio(FrameBitmap, size, ratio, order.State, order.Size, order.Switches);
+        layers_.Invalidate();
+        ui->PaintBox1->ShowFrame();
+    } else if (!FastPathApplies(order.Switches, order.State, 1.0)) {
+        // The full composition, and all of it to the screen.
+        if (FrameBitmap.size() != size || FrameBitmap.devicePixelRatio() != 1.0)
+            FrameBitmap = QImage(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&FrameBitmap);
+            PainterCanvas canvas(painter);
+            Darstellungx(canvas, order.State, order.Size, order.Switches);
+        }
+        layers_.Invalidate();
+        ui->PaintBox1->ShowFrame();
+    } else {
+        // The same pixels, recomposed only where something changed; only that
+        // area goes to the screen.
+        if (FrameBitmap.devicePixelRatio() != 1.0)
+            FrameBitmap = QImage(); // made anew at ratio 1 by the layers
+        const QRegion changed =
+            layers_.Compose(FrameBitmap, order.State, order.Size, order.Switches);
+        ui->PaintBox1->ShowFrame(changed);
+    }
+    DescribeDrawingArea(*ui->PaintBox1, order.State, order.Switches);
+}
+
+void TFInter::ShowSlider(Slider slider, const TrackBarRange &range)
+{
+    TrackBar *bar = Control<TrackBar>(ControlName(slider));
+    const QSignalBlocker quiet(bar);
+    bar->Show(range);
+}
+
+void TFInter::ShowSliderFrequency(Slider slider, int frequency)
+{
+    Control<TrackBar>(ControlName(slider))->SetFrequency(frequency);
+}
+
+void TFInter::ShowSliderVisible(Slider slider, bool visible)
+{
+    Control<TrackBar>(ControlName(slider))->setVisible(visible);
+}
+
+void TFInter::ShowCaption(Caption control, const std::string &text)
+{
+    const QString caption = QString::fromStdString(text);
+    QWidget *widget = Control<QWidget>(ControlName(control));
+    const QSignalBlocker quiet(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        SetLabelText(label, caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(caption);
+}
+
+void TFInter::ShowEditText(Edit edit, const std::string &text)
+{
+    QLineEdit *e = Control<QLineEdit>(ControlName(edit));
+    const QSignalBlocker quiet(e);
+    e->setText(QString::fromStdString(text));
+}
+
+void TFInter::ShowEditGeometry(Edit edit, int left, int width)
+{
+    QLineEdit *e = Control<QLineEdit>(ControlName(edit));
+    e->setGeometry(left, e->y(), width, e->height());
+}
+
+void TFInter::ShowPanel(Panel panel, bool visible)
+{
+    Control<AlignedPanel>(ControlName(panel))->setVisible(visible);
+}
+
+void TFInter::ShowPanelHeight(Panel panel, int height)
+{
+    Control<AlignedPanel>(ControlName(panel))->SetHeight(height);
+}
+
+void TFInter::ShowChecked(Check box, bool checked)
+{
+    QCheckBox *b = Control<QCheckBox>(ControlName(box));
+    const QSignalBlocker quiet(b);
+    b->setChecked(checked);
+}
+
+void TFInter::ShowSelected(Radio button)
+{
+    // Choosing one button switches the others of its panel off; none of them
+    // may report it.
+    QRadioButton *chosen = Control<QRadioButton>(ControlName(button));
+    QList<QRadioButton *> group =
+        chosen->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QRadioButton *radio : group)
+        quiet.push_back(std::make_unique<QSignalBlocker>(radio));
+    chosen->setChecked(true);
+}
+
+void TFInter::ShowAxesButton()
+{
+    ui->S14->show();
+}
+
+void TFInter::ShowHelpContext(int context)
+{
+    helpContext_ = context;
+}
+
+void TFInter::ClearMemo()
+{
+    ui->M2->clear();
+}
+
+void TFInter::AppendMemoLine(const std::string &line)
+{
+    ui->M2->appendPlainText(QString::fromStdString(line));
+}
+
+void TFInter::ShowTitle(const std::string &title)
+{
+    ui->P14->setCaption(QString::fromStdString(title));
+}
+
+void TFInter::ShowButtonCaption(const std::string &caption)
+{
+    ui->D2->setText(QString::fromStdString(caption));
+}
+
+void TFInter::SetTimerInterval(int milliseconds)
+{
+    timer1_->SetInterval(milliseconds);
+}
+
+void TFInter::ShowPointer(PointerShape shape)
+{
+    ui->PaintBox1->setCursor(shape == PointerShape::HandPoint ? Qt::PointingHandCursor
+                                                              : Qt::ArrowCursor);
+}
+
+void TFInter::ShowViews(const ViewOptions &views)
+{
+    actions_->ShowViews(views);
+}
+
+void TFInter::ReportError(const std::string &message)
+{
+    // Like the standard error report of a classic desktop program: a message box
+    // with the error's text, after which the program goes on. It is opened
+    // without a nested event loop, so the handler that failed has ended first.
+    lastError_ = QString::fromStdString(message);
+    auto *box = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                lastError_, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace zyk
