@@ -14,11 +14,6 @@
 
 namespace {
 
-struct Size
-{
-    int width, height;
-};
-constexpr Size Sizes[] = {{826, 665}, {1920, 1053}};
 constexpr int Rounds = 7;
 constexpr double BatchMicros = 150000;
 
@@ -43,7 +38,7 @@ int main(int argc, char **argv)
     std::printf("Frames at the heaviest setting against clearing and copying the bitmap "
                 "(CPU time of the process, platform %s):\n",
                 qgetenv("QT_QPA_PLATFORM").constData());
-    for (const Size size : Sizes) {
+    for (const bench::FrameArea size : bench::FrameAreas) {
         zyk::TFInter window;
         window.show();
         bench::MakeHeaviest(window, size.width, size.height);

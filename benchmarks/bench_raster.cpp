@@ -17,11 +17,6 @@
 
 namespace {
 
-struct Size
-{
-    int width, height;
-};
-constexpr Size Sizes[] = {{826, 665}, {1920, 1053}};
 constexpr int Rounds = 9;
 constexpr double BatchMicros = 200000;
 
@@ -65,7 +60,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     std::printf("Whole frames through the raster canvas against QPainter (CPU time of the "
                 "process):\n");
-    for (const Size size : Sizes) {
+    for (const bench::FrameArea size : bench::FrameAreas) {
         QImage painted(size.width, size.height, QImage::Format_RGB32);
         QImage rastered(size.width, size.height, QImage::Format_RGB32);
         const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);

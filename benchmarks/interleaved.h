@@ -27,6 +27,14 @@ struct Comparison
     std::vector<double> ratios;
 };
 
+// The drawing areas the frame benchmarks measure: the designed one and a large
+// one.
+struct FrameArea
+{
+    int width, height;
+};
+inline constexpr FrameArea FrameAreas[] = {{826, 665}, {1920, 1053}};
+
 inline double Median(std::vector<double> v)
 {
     if (v.empty())

@@ -15,39 +15,39 @@ constexpr int MaxOffsetCurves = 16;
 
 } // namespace
 
-void WideStroker::Begin(double width, Path &out)
-{
-    out_ = &out;
-    out.Clear();
-    width_ = width;
-    curveThreshold_ = float(std::clamp(1.0 / width, 0.00025, 0.25));
-    elements_.clear();
-}
-
-void WideStroker::MoveTo(PointF p)
+void SubpathCollector::MoveTo(PointF p)
 {
     if (elements_.size() > 1)
-        StrokeSubpath();
+        Subpath();
     elements_.clear();
     elements_.push_back({PathOp::MoveTo, p});
 }
 
-void WideStroker::LineTo(PointF p)
+void SubpathCollector::LineTo(PointF p)
 {
     elements_.push_back({PathOp::LineTo, p});
 }
 
-void WideStroker::CubicTo(PointF c1, PointF c2, PointF end)
+void SubpathCollector::CubicTo(PointF c1, PointF c2, PointF end)
 {
     elements_.push_back({PathOp::CurveTo, c1});
     elements_.push_back({PathOp::CurveData, c2});
     elements_.push_back({PathOp::CurveData, end});
 }
 
-void WideStroker::End()
+void SubpathCollector::End()
 {
     if (elements_.size() > 1)
-        StrokeSubpath();
+        Subpath();
+    elements_.clear();
+}
+
+void WideStroker::Begin(double width, Path &out)
+{
+    out_ = &out;
+    out.Clear();
+    width_ = width;
+    curveThreshold_ = float(std::clamp(1.0 / width, 0.00025, 0.25));
     elements_.clear();
 }
 
@@ -82,7 +82,7 @@ void WideStroker::EmitCubicTo(PointF c1, PointF c2, PointF end)
 
 // The left side forward, then the right side as the left side of the reversed
 // subpath; an open subpath's ends are joined across.
-void WideStroker::StrokeSubpath()
+void WideStroker::Subpath()
 {
     backward_.clear();
     const std::size_t n = elements_.size();
@@ -229,31 +229,9 @@ void DashedStroker::Begin(double width, const RectF &clip, double curveThreshold
     elements_.clear();
 }
 
-void DashedStroker::MoveTo(PointF p)
-{
-    if (elements_.size() > 1)
-        DashSubpath();
-    elements_.clear();
-    elements_.push_back({PathOp::MoveTo, p});
-}
-
-void DashedStroker::LineTo(PointF p)
-{
-    elements_.push_back({PathOp::LineTo, p});
-}
-
-void DashedStroker::CubicTo(PointF c1, PointF c2, PointF end)
-{
-    elements_.push_back({PathOp::CurveTo, c1});
-    elements_.push_back({PathOp::CurveData, c2});
-    elements_.push_back({PathOp::CurveData, end});
-}
-
 void DashedStroker::End()
 {
-    if (elements_.size() > 1)
-        DashSubpath();
-    elements_.clear();
+    SubpathCollector::End();
     stroker_.End();
 }
 
@@ -300,7 +278,7 @@ constexpr double RepetitionLimit = 10000;
 
 // Walks the subpath (curves flattened) and hands every dash to the stroker as
 // a subpath of its own.
-void DashedStroker::DashSubpath()
+void DashedStroker::Subpath()
 {
     // One pen width on, two off.
     const double dashes[2] = {1 * width_, 2 * width_};

@@ -16,7 +16,30 @@
 
 namespace zyk::raster {
 
-class WideStroker
+// Collects the move-tos, line-tos and cubics of a path and hands on each
+// subpath of more than a point as the next one begins, and the last at End.
+class SubpathCollector
+{
+public:
+    virtual ~SubpathCollector() = default;
+    void MoveTo(PointF p);
+    void LineTo(PointF p);
+    void CubicTo(PointF c1, PointF c2, PointF end);
+    virtual void End();
+
+protected:
+    struct Element
+    {
+        PathOp op;
+        PointF p;
+    };
+    // Called with the subpath in elements_, which begins with its move-to.
+    virtual void Subpath() = 0;
+
+    std::vector<Element> elements_;
+};
+
+class WideStroker final : public SubpathCollector
 {
 public:
     // Strokes what follows with a pen of the given width into out, which is
@@ -24,10 +47,6 @@ public:
     // (a polyline); otherwise such a subpath is joined all round.
     void Begin(double width, Path &out);
     void SetForceOpen(bool open) { forceOpen_ = open; }
-    void MoveTo(PointF p);
-    void LineTo(PointF p);
-    void CubicTo(PointF c1, PointF c2, PointF end);
-    void End();
 
 private:
     enum class JoinMode
@@ -35,13 +54,8 @@ private:
         Flat,  // the ends of an open subpath
         Miter, // corners
     };
-    struct Element
-    {
-        PathOp op;
-        PointF p;
-    };
 
-    void StrokeSubpath();
+    void Subpath() override;
     bool StrokeSide(const std::vector<Element> &side, bool capFirst, LineF &startTangent);
     void Join(PointF focal, const LineF &next, JoinMode mode);
     void EmitMoveTo(PointF p);
@@ -52,7 +66,6 @@ private:
     double width_ = 1.0;
     float curveThreshold_ = 0.25f;
     bool forceOpen_ = false;
-    std::vector<Element> elements_;
     std::vector<Element> backward_;
     PointF back1_; // the last point emitted
     PointF back2_; // the one before it (the last control point of a curve)
@@ -61,31 +74,21 @@ private:
 // Cuts paths into the dotted pen's dashes and strokes each dash with a wide
 // stroker. clip: the device in scene coordinates; dashes that lie well
 // outside it are left out.
-class DashedStroker
+class DashedStroker final : public SubpathCollector
 {
 public:
     explicit DashedStroker(WideStroker &stroker) : stroker_(stroker) {}
 
     void Begin(double width, const RectF &clip, double curveThreshold, Path &out);
-    void MoveTo(PointF p);
-    void LineTo(PointF p);
-    void CubicTo(PointF c1, PointF c2, PointF end);
-    void End();
+    void End() override;
 
 private:
-    void DashSubpath();
-
-    struct Element
-    {
-        PathOp op;
-        PointF p;
-    };
+    void Subpath() override;
 
     WideStroker &stroker_;
     double width_ = 1.0;
     RectF clip_;
     double curveThreshold_ = 0.5;
-    std::vector<Element> elements_;
     std::vector<PointF> flat_;
 };
 

@@ -47,14 +47,9 @@ QString FrameDifference(const FrameSettings &settings, double ratio)
     return d.count == 0 ? QString() : d.Describe();
 }
 
-} // namespace
-
-void TestRasterFrames::framesMatchThePainter_data()
+// The heaviest frame: largest wheels, both curves, gears, 16 turns.
+FrameSettings Heaviest()
 {
-    QTest::addColumn<FrameSettings>("settings");
-    QTest::addColumn<double>("ratio");
-
-    // The heaviest frame: largest wheels, both curves, gears, 16 turns.
     FrameSettings heaviest;
     heaviest.Inner = 300;
     heaviest.Outer = 200;
@@ -62,6 +57,17 @@ void TestRasterFrames::framesMatchThePainter_data()
     heaviest.Gear = true;
     heaviest.Angle = 5760;
     heaviest.Turns = 16;
+    return heaviest;
+}
+
+} // namespace
+
+void TestRasterFrames::framesMatchThePainter_data()
+{
+    QTest::addColumn<FrameSettings>("settings");
+    QTest::addColumn<double>("ratio");
+
+    const FrameSettings heaviest = Heaviest();
 
     struct Row
     {
@@ -215,11 +221,7 @@ void TestRasterFrames::clippedFramesMatchThePainter_data()
 {
     QTest::addColumn<FrameSettings>("settings");
     QTest::addColumn<QRectF>("clip");
-    FrameSettings heaviest;
-    heaviest.Inner = 300;
-    heaviest.Outer = 200;
-    heaviest.Curve = CurveMode::BothCurves;
-    heaviest.Gear = true;
+    FrameSettings heaviest = Heaviest();
     heaviest.Angle = 5000;
     heaviest.Grid = GridChoice::Dots;
     FrameSettings plain;
