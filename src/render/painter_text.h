@@ -16,7 +16,7 @@
 
 namespace zyk {
 
-// Sets the painter's font to the spec: points at 96 pixels per inch.
+// Sets the painter's font to the one described: points at 96 pixels per inch.
 void SetPainterFont(QPainter &painter, const FontSpec &font);
 // The width of the text in the painter's font, in pixels.
 int PainterTextWidth(const QPainter &painter, std::string_view text);
