@@ -162,8 +162,10 @@ inline CanvasScript ReadScript(std::span<const std::uint8_t> bytes, int maxCalls
         case 1:
             return in.Range(-200000, 200000);
         case 2:
+            // Far beyond, yet no two coordinates more than 2^31 apart: the
+            // painter canvas computes a box's size in 32 bits.
             if (beyond)
-                return in.Range(-2000000000, 2000000000);
+                return in.Range(-1000000000, 1000000000);
             return in.Range(-6, extent + 6);
         default:
             return in.Range(-6, extent + 6);
