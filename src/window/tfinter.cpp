@@ -158,6 +158,19 @@ void TFInter::showEvent(QShowEvent *event)
     }
 }
 
+bool TFInter::FrameWanted(const FrameOrder &order)
+{
+    if (!shown_ && !isVisible())
+        return false;
+    const FrameInputs inputs = InputsOf(order.State, order.Size, order.Switches);
+    const qreal ratio = ui->PaintBox1->devicePixelRatioF();
+    if (shownInputs_ == inputs && shownRatio_ == ratio)
+        return false;
+    shownInputs_ = inputs;
+    shownRatio_ = ratio;
+    return true;
+}
+
 void TFInter::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

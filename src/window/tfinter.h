@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TFInter;
@@ -110,6 +111,11 @@ private:
     void ShowViews(const ViewOptions &views) override;
     void ReportError(const std::string &message) override;
 
+    // Whether a frame ordered now is to be composed: not before the window is
+    // first shown (no one sees it; the first show composes the frame it shows),
+    // and not when it equals the frame on the screen.
+    bool FrameWanted(const FrameOrder &order);
+
     // The control of that name; a missing one is a fault of the form.
     template <typename Widget> Widget *Control(const char *name) const;
 
@@ -121,6 +127,11 @@ private:
     QImage FrameBitmap;
     // What the frames of the animation keep between ticks.
     LayeredFrame layers_;
+
+    // What the frame on the screen was composed from, at which device pixel
+    // ratio; empty until a frame has been composed.
+    std::optional<FrameInputs> shownInputs_;
+    qreal shownRatio_ = 0.0;
 
     int helpContext_ = 0;
     bool shown_ = false;
