@@ -3,6 +3,7 @@
 
 #include "app/display_check.h"
 #include "window/desktop_citizen.h"
+#include "window/form_properties.h"
 #include "window/lesson_actions.h"
 #include "window/tfinter.h"
 
@@ -58,7 +59,7 @@ void PlaceOnScreen(QWidget &window)
 
 int RunLessonWindow()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
+    QApplication::setWindowIcon(QIcon(FormPixmap(":/icons/zykloide-64.png")));
     TFInter window;
     // The copied command names the program as the no-display hint does.
     window.Actions().SetCommandName(CommandName(QCoreApplication::arguments().value(0)));
