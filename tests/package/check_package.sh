@@ -29,7 +29,7 @@ unexpected=$(grep -vE '^/usr/(bin/zykloide|share/(applications|metainfo|icons|ma
 pass "nothing else in the package (no tests, no build tools)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6svg6 libgif7 qt6-qpa-plugins; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 pass "Depends: $depends"
