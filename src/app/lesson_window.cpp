@@ -4,6 +4,7 @@
 #include "app/display_check.h"
 #include "window/desktop_citizen.h"
 #include "window/lesson_actions.h"
+#include "window/lesson_files.h"
 #include "window/tfinter.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ void PlaceOnScreen(QWidget &window)
     window.move(client.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
-int RunLessonWindow()
+int RunLessonWindow(const QString &lessonFile)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
     TFInter window;
@@ -64,6 +65,8 @@ int RunLessonWindow()
     window.Actions().SetCommandName(CommandName(QCoreApplication::arguments().value(0)));
     PlaceOnScreen(window);
     window.show();
+    if (!lessonFile.isEmpty())
+        window.Actions().Lessons().OpenAndReport(lessonFile);
     // Once the window manager has framed the window, its real frame is known;
     // a frame taller than assumed would push the bottom off a small screen.
     QTimer::singleShot(300, &window, [&window] {
