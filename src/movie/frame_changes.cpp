@@ -2,6 +2,7 @@
 #include "movie/frame_changes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zyk {
 
@@ -42,6 +43,10 @@ ChangedRect ChangedArea(const PixelRows &before, const PixelRows &after)
     for (int y = 0; y < after.Height; ++y) {
         const std::uint32_t *a = before.Row(y);
         const std::uint32_t *b = after.Row(y);
+        // Most rows of an animation's frame stay as they were: equal bytes
+        // are equal colours, and the comparison of bytes is fast.
+        if (std::memcmp(a, b, std::size_t(after.Width) * sizeof(std::uint32_t)) == 0)
+            continue;
         int first = 0;
         while (first < after.Width && RgbOf(a[first]) == RgbOf(b[first]))
             ++first;

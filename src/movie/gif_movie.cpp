@@ -133,10 +133,11 @@ bool GifMovie::Add(const PixelRows &frame, int delay)
             return Fail(GifReason(gif->Error));
     }
 
+    // Outside the rectangle the frame before holds the same colours already.
     previous_.resize(std::size_t(width_) * std::size_t(height_));
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(previous_.data() + std::size_t(y) * std::size_t(width_), frame.Row(y),
-                    std::size_t(width_) * sizeof(std::uint32_t));
+    for (int y = rect.Y; y < rect.Y + rect.Height; ++y)
+        std::memcpy(previous_.data() + std::size_t(y) * std::size_t(width_) + std::size_t(rect.X),
+                    frame.Row(y) + rect.X, std::size_t(rect.Width) * sizeof(std::uint32_t));
     lastStored_ = rect;
     return true;
 }
