@@ -52,6 +52,7 @@ AnimationDialog::AnimationDialog(const FrameSettings &settings, const AnimationP
     layout->addWidget(summary_);
     layout->addWidget(buttons);
 
+    setMinimumWidth(440);
     SetPlan(plan);
     connect(frames_, &QSpinBox::valueChanged, this, &AnimationDialog::ShowSummary);
     connect(delay_, &QSpinBox::valueChanged, this, &AnimationDialog::ShowSummary);
@@ -72,7 +73,8 @@ void AnimationDialog::SetPlan(const AnimationPlan &plan)
 QString AnimationDialog::Summary() const
 {
     const AnimationPlan plan = Plan();
-    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator); // 1080°, not 1.080°
     const double end = AnimationEndAngle(settings_);
     const int turns = int(std::lround(end / 360.0));
     const int closing =

@@ -306,7 +306,7 @@ void LessonActions::AnimationWithDialog()
     if (ask.exec() != QDialog::Accepted)
         return;
     const AnimationPlan plan = ask.Plan();
-    QFileDialog dialog(&window_, QStringLiteral("Animation speichern"));
+    QFileDialog dialog(&window_, QStringLiteral("Animation speichern unter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("GIF-Animation (*.gif)"));
     dialog.setDefaultSuffix(QStringLiteral("gif"));

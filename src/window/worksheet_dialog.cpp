@@ -36,7 +36,7 @@ WorksheetDialog::WorksheetDialog(const FrameSettings &shown, QWidget *parent) : 
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setWordWrap(true);
 
-    AddEntry(QStringLiteral("Gezeigte Kurve: %1").arg(CurveHeading(shown)), shown, true);
+    AddEntry(QStringLiteral("Gezeigte Kurve \u2013 %1").arg(CurveHeading(shown)), shown, true);
     for (const CurveExample &example : CurveExamples()) {
         FrameSettings curve;
         curve.Curve = example.Curve;
@@ -46,7 +46,7 @@ WorksheetDialog::WorksheetDialog(const FrameSettings &shown, QWidget *parent) : 
         curve.Turns =
             std::min(ClosingTurnsOf(example.Curve, example.Inner, example.Outer, example.Offset),
                      limits::TurnsMax);
-        AddEntry(QStringLiteral("Beispiel %1: %2")
+        AddEntry(QStringLiteral("Beispiel %1 \u2013 %2")
                      .arg(QString::fromUtf8(example.Name), CurveHeading(curve)),
                  curve, false);
     }
@@ -78,6 +78,10 @@ WorksheetDialog::WorksheetDialog(const FrameSettings &shown, QWidget *parent) : 
     layout->addWidget(summary_);
     layout->addWidget(buttons);
     resize(560, 460);
+    // The curves are what is chosen here first; the arrows and the space bar
+    // go through the list from the picture on screen.
+    list_->setCurrentRow(0);
+    list_->setFocus();
     ShowSummary();
 }
 
@@ -112,9 +116,9 @@ QString WorksheetDialog::AddLessonFiles(const QStringList &paths)
             problems << lesson.Error;
             continue;
         }
-        AddEntry(
-            QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), CurveHeading(lesson.Settings)),
-            lesson.Settings, true);
+        AddEntry(QStringLiteral("%1 \u2013 %2")
+                     .arg(QFileInfo(path).fileName(), CurveHeading(lesson.Settings)),
+                 lesson.Settings, true);
     }
     ShowSummary();
     return problems.join(QLatin1Char('\n'));

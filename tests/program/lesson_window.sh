@@ -4,11 +4,14 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
 
-# Starts the program (its output to $1) in the background, sets pid and window
-# to the process and the lesson window's id, or fails after 20 seconds.
+# Starts the program (its output to $1, its arguments the rest) in the
+# background, sets pid and window to the process and the lesson window's id,
+# or fails after 20 seconds.
 zyk_start_lesson_window()
 {
-    "$program" >"$1" 2>&1 &
+    local log="$1"
+    shift
+    "$program" "$@" >"$log" 2>&1 &
     pid=$!
     window=""
     for _ in $(seq 1 100); do
