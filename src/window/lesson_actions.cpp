@@ -274,6 +274,19 @@ QString LessonActions::PrintTo(QPrinter &printer) const
     return PaintWorksheet(printer, settings);
 }
 
+QString LessonActions::AskSavePath(const QString &title, const QString &filter, const QString &name)
+{
+    QFileDialog dialog(&window_, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    dialog.setDirectory(LastFolder());
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString LessonActions::SaveAnimation(const QString &path, const AnimationPlan &plan,
                                      const AnimationProgress &progress)
 {
@@ -306,24 +319,20 @@ void LessonActions::AnimationWithDialog()
     if (ask.exec() != QDialog::Accepted)
         return;
     const AnimationPlan plan = ask.Plan();
-    QFileDialog dialog(&window_, QStringLiteral("Animation speichern unter"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("GIF-Animation (*.gif)"));
-    dialog.setDefaultSuffix(QStringLiteral("gif"));
-    dialog.setDirectory(LastFolder());
-    dialog.selectFile(QStringLiteral("zykloide.gif"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        AskSavePath(QStringLiteral("Animation speichern unter"),
+                    QStringLiteral("GIF-Animation (*.gif)"), QStringLiteral("zykloide.gif"));
+    if (path.isEmpty())
         return;
     QProgressDialog progress(QStringLiteral("Die Animation wird gezeichnet …"),
                              QStringLiteral("Abbrechen"), 0, plan.Frames, &window_);
     progress.setWindowTitle(QStringLiteral("Animation speichern"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const QString error =
-        SaveAnimation(dialog.selectedFiles().constFirst(), plan, [&progress](int done, int) {
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        });
+    const QString error = SaveAnimation(path, plan, [&progress](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
     progress.reset();
     if (!error.isEmpty() && !progress.wasCanceled())
         Report(error);
@@ -351,16 +360,12 @@ void LessonActions::WorksheetWithDialog()
     const int choice = ask.exec();
     const TaskSheet sheet = ask.Sheet();
     if (choice == WorksheetDialog::SavePdf) {
-        QFileDialog dialog(&window_, QStringLiteral("Arbeitsblatt speichern"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("PDF-Dokument (*.pdf)"));
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.setDirectory(LastFolder());
-        dialog.selectFile(QStringLiteral("arbeitsblatt.pdf"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QString path =
+            AskSavePath(QStringLiteral("Arbeitsblatt speichern"),
+                        QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("arbeitsblatt.pdf"));
+        if (path.isEmpty())
             return;
-        if (const QString error = SaveWorksheet(dialog.selectedFiles().constFirst(), sheet);
-            !error.isEmpty())
+        if (const QString error = SaveWorksheet(path, sheet); !error.isEmpty())
             Report(error);
     } else if (choice == WorksheetDialog::Print) {
         QPrinter printer(QPrinter::HighResolution);

@@ -86,6 +86,9 @@ private:
     void CopyCommand();
     void Copy();
     void PrintWithDialog();
+    // A file to write chosen in the save dialog, from the folder saved to
+    // last, with name offered (its ending the default one); empty if none.
+    QString AskSavePath(const QString &title, const QString &filter, const QString &name);
     void AnimationWithDialog();
     void WorksheetWithDialog();
     void ToggleFullScreen();

@@ -29,12 +29,7 @@ export XDG_CONFIG_HOME="$out/config"
 rm -rf "$XDG_CONFIG_HOME" "$out"/*.png "$out"/*.gif "$out"/*.pdf "$out"/*.zykloide
 mkdir -p "$XDG_CONFIG_HOME"
 
-openbox >"$out/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+zyk_start_openbox "$out/openbox.log"
 
 printf '# zykloide\ninner 240\nouter 90\ncurve both\nangle 700\n' >"$out/rosette.zykloide"
 printf 'curve hypo\ninner 200\nouter 75\noffset 25\nangle 300\ngear\n' >"$out/schleifen.zykloide"
@@ -61,18 +56,6 @@ same_as_render() # NAME ARGUMENTS...: fails unless the area equals --render ARGU
     QT_QPA_PLATFORM=offscreen "$program" --render "$out/$name-render.png" "$@"
     changed=$(compare -metric AE "$out/$name-area.png" "$out/$name-render.png" null: 2>&1 || true)
     [ "$changed" = 0 ] || fail "$name: the drawing area differs from --render $* in $changed pixels"
-}
-
-# A dialog of that title, waited for; its id in dialog.
-wait_for_dialog()
-{
-    dialog=""
-    for _ in $(seq 1 50); do
-        dialog=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$dialog" ] && return 0
-        sleep 0.2
-    done
-    fail "no dialog \"$1\" appeared"
 }
 
 # Types a path into the file dialog that has the focus and accepts it.
@@ -123,7 +106,7 @@ pass "dragging the rolling circle rolls it along its path"
 
 # "Lektion speichern …" and "Lektion öffnen …" through Qt's file dialogs.
 xdotool key ctrl+shift+s
-wait_for_dialog "Lektion speichern"
+zyk_wait_for_dialog "Lektion speichern"
 import -window root "$out/save-lesson-dialog.png"
 choose_file "$out/gespeichert.zykloide"
 wait_for_file "$out/gespeichert.zykloide"
@@ -132,16 +115,16 @@ grep -qx 'inner 240' "$out/gespeichert.zykloide" && grep -qx 'angle 90' "$out/ge
 pass "Ctrl+Shift+S saved the lesson"
 
 xdotool key ctrl+o
-wait_for_dialog "Lektion öffnen"
+zyk_wait_for_dialog "Lektion öffnen"
 choose_file "$out/schleifen.zykloide"
 same_as_render opened "$out/schleifen.zykloide"
 pass "Ctrl+O opened another lesson"
 
 # A damaged file: a message box, and the picture stays.
 xdotool key ctrl+o
-wait_for_dialog "Lektion öffnen"
+zyk_wait_for_dialog "Lektion öffnen"
 choose_file "$out/kaputt.zykloide"
-wait_for_dialog "Epi- und Hypozykloide"
+zyk_wait_for_dialog "Epi- und Hypozykloide"
 import -window root "$out/damaged-lesson-message.png"
 xdotool key Return
 same_as_render unchanged "$out/schleifen.zykloide"
@@ -160,11 +143,11 @@ xdotool key Escape
 # "Animation speichern …": the dialog, then the file dialog; the GIF is the
 # one --render writes of the same lesson.
 xdotool key ctrl+shift+a
-wait_for_dialog "Animation speichern"
+zyk_wait_for_dialog "Animation speichern"
 sleep 0.5
 import -window root "$out/animation-dialog.png"
 xdotool key Return
-wait_for_dialog "Animation speichern unter"
+zyk_wait_for_dialog "Animation speichern unter"
 choose_file "$out/film.gif"
 wait_for_file "$out/film.gif"
 sleep 1
@@ -176,13 +159,13 @@ pass "Ctrl+Shift+A saved the animation, 200 frames, as --render writes it"
 
 # "Arbeitsblatt …": the shown curve and two examples, saved as a PDF.
 xdotool key ctrl+shift+p
-wait_for_dialog "Arbeitsblatt"
+zyk_wait_for_dialog "Arbeitsblatt"
 sleep 0.5
 xdotool key Down space
 sleep 0.3
 import -window root "$out/worksheet-dialog.png"
 xdotool key alt+p
-wait_for_dialog "Arbeitsblatt speichern"
+zyk_wait_for_dialog "Arbeitsblatt speichern"
 choose_file "$out/blatt.pdf"
 wait_for_file "$out/blatt.pdf"
 sleep 0.5
