@@ -401,8 +401,8 @@ void Lesson::PB1MD(MouseButton button, int X, int Y)
             return;
         }
         Darstellung();
-        // A press that picks no handle point leaves the rolling circle free
-        // to be taken hold of.
+        // A left press beside the handle points may take hold of a rolling
+        // circle, which the moves until the release then roll.
         if (!state_.Running)
             rolling_ = GrabbedCircle(state_, front_.DrawingArea(), Switches(), X, Y);
     });
