@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -266,6 +267,15 @@ void TestLessonFilesWindow::worksheetDialogGathersThePage()
     QCOMPARE(window->Actions().SaveWorksheet(pdf, sheet), QString());
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-");
+
+    // The print dialog's PDF file is the same page, written whole.
+    const QString printed = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QCOMPARE(window->Actions().PrintWorksheet(printer, sheet), QString());
+    QFile printedFile(printed);
+    QVERIFY(printedFile.open(QIODevice::ReadOnly) && printedFile.read(5) == "%PDF-");
 }
 
 ZYK_WIDGET_TEST_MAIN(TestLessonFilesWindow)
