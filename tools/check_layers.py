@@ -17,12 +17,13 @@ ALLOWED = {
     'draw': {'core'},
     'script': {'core'},
     'lesson': {'core', 'draw', 'script'},
+    'movie': {'core', 'draw', 'script', 'lesson'},
     'widgets': {'core'},
-    'render': {'core', 'draw', 'lesson'},
-    'window': {'core', 'draw', 'script', 'lesson', 'widgets', 'render'},
-    'app': {'core', 'draw', 'script', 'lesson', 'widgets', 'render', 'window'},
+    'render': {'core', 'draw', 'lesson', 'movie'},
+    'window': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render'},
+    'app': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render', 'window'},
 }
-QT_FREE = {'core', 'draw', 'script', 'lesson'}
+QT_FREE = {'core', 'draw', 'script', 'lesson', 'movie'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 

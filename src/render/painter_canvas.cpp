@@ -83,6 +83,10 @@ void PainterCanvas::SetFont(const FontSpec &wanted)
     font.setPixelSize(std::max(1, int(std::lround(wanted.PointSize * 96.0 / 72.0))));
     font.setBold(wanted.Bold);
     font.setItalic(wanted.Italic);
+    // The raster engine smooths text whatever the painter's hint says; the
+    // font follows it, so that a picture of few exact colours can be had.
+    if (!m_painter.testRenderHint(QPainter::TextAntialiasing))
+        font.setStyleStrategy(QFont::NoAntialias);
     m_painter.setFont(font);
     m_fontColor = ToQColor(wanted.Colour);
 }

@@ -79,8 +79,14 @@ public:
     void PB1MD(QObject *sender, Qt::MouseButton button, int X, int Y);
     void PB1MM(QObject *sender, int X, int Y);
     void PB1MU(QObject *sender, Qt::MouseButton button, int X, int Y);
+    // Rolling by hand: a key pressed on the focused drawing area (returns
+    // whether the lesson used it) and whole notches of the mouse wheel over it.
+    bool PB1KD(QObject *sender, int key);
+    void PB1MW(QObject *sender, int notches);
 
 protected:
+    // The drawing area's keys and mouse wheel come here.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -133,6 +139,7 @@ private:
     std::optional<FrameInputs> shownInputs_;
     qreal shownRatio_ = 0.0;
 
+    int wheelRest_ = 0; // a wheel's turn short of a whole notch, in eighths of a degree
     int helpContext_ = 0;
     bool shown_ = false;
     QString lastError_;
