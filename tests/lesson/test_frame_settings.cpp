@@ -191,8 +191,9 @@ void TestFrameSettings::lessonFileRefused_data()
         << good + QByteArray("# a\0b\n", 6) << "Zeile 3: enthält ein Nullbyte";
     QTest::newRow("binary: a PNG's start") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                            << "Zeile 1: enthält Bytes, die kein UTF-8";
-    QTest::newRow("Latin-1, not UTF-8")
-        << QByteArray("# Gr\xF6\xDFe\ninner 200\n") << "Zeile 1: enthält Bytes, die kein UTF-8";
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("# Gr\xF6\xDF"
+                                                      "e\ninner 200\n")
+                                        << "Zeile 1: enthält Bytes, die kein UTF-8";
     QTest::newRow("overlong UTF-8 slash") << good + "inner \xC0\xAF\n"
                                           << "Zeile 3: enthält Bytes, die kein UTF-8";
     QTest::newRow("UTF-8 surrogate") << good + "# \xED\xA0\x80\n"
