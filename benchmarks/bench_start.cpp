@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and memory of the lesson window against a bare Qt window of the same
-// size: the time from starting the process to its first frame on the screen and
-// the peak memory (maximum resident set) at that moment, each in a process of
-// its own, alternating for several rounds. Then the memory of one lesson window
-// after 1,000 and after 100,000 animation ticks at the heaviest setting.
-//   bench_start              the comparison (starts itself as the child)
-//   bench_start --child bare|lesson
+// Start-up and memory of the lesson program against a bare Qt Widgets program
+// (bare_window.cpp: one window of the same size with one label in the same
+// font). Both are started as they are, each in a process of its own through
+// its own main(), alternating for several rounds; a probe loaded into each
+// (start_probe.cpp) reports the process's CPU time when its drawing area has
+// painted its first frame and when the whole window has been painted and
+// handed to the screen, and the peak memory (maximum resident set) at those
+// moments. Run it offscreen and under a virtual X server; the platform comes
+// from QT_QPA_PLATFORM. Then the memory of one lesson window after 1,000 and
+// after 100,000 animation ticks at the heaviest setting.
+//   bench_start              both parts
+//   bench_start --no-ticks   the start only
+// ZYK_START_ROUNDS sets the number of rounds (21).
 #include "interleaved.h"
 
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QProcess>
-#include <QTimer>
+#include <QProcessEnvironment>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
-
-constexpr int Rounds = 7;
-
-long PeakKiB()
-{
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return use.ru_maxrss;
-}
 
 // Resident memory now, from the kernel's status file.
 long ResidentKiB()
@@ -42,78 +37,92 @@ long ResidentKiB()
     return kib;
 }
 
-// Reports the peak memory and ends the program once the watched widget has
-// painted for the first time.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("first-frame %ld\n", PeakKiB());
-                std::fflush(stdout);
-                QApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-class BareWindow : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
-};
-
-int Child(const QString &kind)
-{
-    FirstPaint watch;
-    if (kind == QLatin1String("bare")) {
-        BareWindow window;
-        window.resize(1001, 694);
-        window.installEventFilter(&watch);
-        window.show();
-        return QApplication::exec();
-    }
-    zyk::TFInter window;
-    zyk::test::Form(window).PaintBox1->installEventFilter(&watch);
-    window.show();
-    return QApplication::exec();
-}
-
+// What the probe reports of one start.
 struct Start
 {
-    double ms = 0.0;
-    double peakKiB = 0.0;
+    double frameCpuMs = 0.0;
+    double paintedCpuMs = 0.0;
+    double paintedWallMs = 0.0;
+    double framePeakMiB = 0.0;
+    double paintedPeakMiB = 0.0;
 };
 
-Start RunChild(const QString &kind)
+// Starts program with the probe watching the widget of that name; a start
+// that reports nothing ends the benchmark, since its figures would be made up.
+Start RunWithProbe(const QString &program, const QString &widget)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZYK_START_PROBE));
+    environment.insert(QStringLiteral("ZYK_PROBE_WIDGET"), widget);
+    child.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    child.start(program, {});
     Start result;
-    while (child.state() != QProcess::NotRunning || child.bytesAvailable()) {
-        if (child.canReadLine()) {
-            const QByteArray line = child.readLine().trimmed();
-            if (line.startsWith("first-frame ")) {
-                result.ms = double(clock.nsecsElapsed()) / 1e6;
-                result.peakKiB = line.mid(12).toDouble();
-            }
+    bool reported = false;
+    while (child.waitForReadyRead(20000) || child.bytesAvailable()) {
+        if (!child.canReadLine())
             continue;
-        }
-        if (!child.waitForReadyRead(10000))
+        const QByteArray line = child.readLine();
+        long framePeak = 0, paintedPeak = 0;
+        if (std::sscanf(line.constData(),
+                        "probe first-frame-cpu %lf painted-cpu %lf first-frame-peak %ld "
+                        "painted-peak %ld",
+                        &result.frameCpuMs, &result.paintedCpuMs, &framePeak, &paintedPeak) == 4) {
+            result.paintedWallMs = double(clock.nsecsElapsed()) / 1e6;
+            result.framePeakMiB = double(framePeak) / 1024.0;
+            result.paintedPeakMiB = double(paintedPeak) / 1024.0;
+            reported = true;
             break;
+        }
     }
-    child.waitForFinished();
+    if (!child.waitForFinished(5000))
+        child.kill();
+    if (!reported) {
+        // Only then do the program's own messages matter.
+        std::fprintf(stderr, "bench_start: %s reported no first frame\n%s", qPrintable(program),
+                     child.readAllStandardError().constData());
+        std::exit(1);
+    }
     return result;
+}
+
+bench::Comparison Compare(const std::vector<Start> &bare, const std::vector<Start> &lesson,
+                          double Start::*field)
+{
+    bench::Comparison c;
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        c.baseline.push_back(bare[i].*field);
+        c.subject.push_back(lesson[i].*field);
+        c.ratios.push_back(c.baseline.back() > 0 ? c.subject.back() / c.baseline.back() : 0.0);
+    }
+    return c;
+}
+
+void StartAgainstBare(int rounds)
+{
+    const QString program = QStringLiteral(ZYK_PROGRAM);
+    const QString bareProgram = QStringLiteral(ZYK_BARE_PROGRAM);
+    const QString drawingArea = QStringLiteral("PaintBox1");
+    const QString bareArea = QStringLiteral("drawingArea");
+    // One start of each first, so that both find their files in the cache.
+    RunWithProbe(bareProgram, bareArea);
+    RunWithProbe(program, drawingArea);
+    std::vector<Start> bare, lesson;
+    for (int r = 0; r < rounds; ++r) {
+        bare.push_back(RunWithProbe(bareProgram, bareArea));
+        lesson.push_back(RunWithProbe(program, drawingArea));
+    }
+    bench::Report("CPU to the first frame", Compare(bare, lesson, &Start::frameCpuMs), "ms");
+    bench::Report("CPU to the window fully painted", Compare(bare, lesson, &Start::paintedCpuMs),
+                  "ms");
+    bench::Report("wall time to the window fully painted",
+                  Compare(bare, lesson, &Start::paintedWallMs), "ms");
+    bench::Report("peak memory at the first frame", Compare(bare, lesson, &Start::framePeakMiB),
+                  "MiB");
+    bench::Report("peak memory, window fully painted",
+                  Compare(bare, lesson, &Start::paintedPeakMiB), "MiB");
 }
 
 void MemoryAfterTicks()
@@ -146,35 +155,16 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--child"))
-        return Child(args[2]);
-
-    std::printf("Start-up and memory against a bare Qt window of the same size "
-                "(platform %s):\n",
-                qgetenv("QT_QPA_PLATFORM").constData());
-    std::vector<Start> bare, lesson;
-    const bench::Comparison start = bench::Interleave(
-        Rounds,
-        [&] {
-            bare.push_back(RunChild(QStringLiteral("bare")));
-            return bare.back().ms;
-        },
-        [&] {
-            lesson.push_back(RunChild(QStringLiteral("lesson")));
-            return lesson.back().ms;
-        });
-    bench::Report("start to the first frame", start, "ms");
-    bench::Comparison peak;
-    for (std::size_t i = 0; i < bare.size(); ++i) {
-        peak.baseline.push_back(bare[i].peakKiB / 1024.0);
-        peak.subject.push_back(lesson[i].peakKiB / 1024.0);
-        peak.ratios.push_back(peak.baseline.back() > 0 ? peak.subject.back() / peak.baseline.back()
-                                                       : 0.0);
-    }
-    bench::Report("peak memory at the first frame", peak, "MiB");
-    if (!args.contains(QLatin1String("--no-ticks")))
+    const int rounds = qEnvironmentVariableIntValue("ZYK_START_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("ZYK_START_ROUNDS")
+                           : 21;
+    std::printf("Start of the program through its main() against a bare Qt Widgets window of "
+                "the same size (platform %s):\n",
+                platform.constData());
+    StartAgainstBare(rounds);
+    if (!QApplication::arguments().contains(QLatin1String("--no-ticks")))
         MemoryAfterTicks();
     return 0;
 }

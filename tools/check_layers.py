@@ -17,13 +17,14 @@ ALLOWED = {
     'draw': {'core'},
     'script': {'core'},
     'lesson': {'core', 'draw', 'script'},
+    'movie': {'core', 'draw', 'script', 'lesson'},
     'raster': {'core', 'draw'},
     'widgets': {'core'},
-    'render': {'core', 'draw', 'lesson', 'raster'},
-    'window': {'core', 'draw', 'script', 'lesson', 'widgets', 'render'},
-    'app': {'core', 'draw', 'script', 'lesson', 'widgets', 'render', 'window'},
+    'render': {'core', 'draw', 'lesson', 'movie', 'raster'},
+    'window': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render'},
+    'app': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render', 'window'},
 }
-QT_FREE = {'core', 'draw', 'script', 'lesson', 'raster'}
+QT_FREE = {'core', 'draw', 'script', 'lesson', 'movie', 'raster'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 

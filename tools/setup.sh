@@ -5,17 +5,20 @@
 ZYK_BUILD_DIR="${ZYK_BUILD_DIR:-$ZYK_ROOT/build}"
 
 # What building and running the program needs; dpkg-dev gives Debian's
-# hardening flags (dpkg-buildflags), which every build uses.
-ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev fonts-dejavu-core
+# hardening flags (dpkg-buildflags), which every build uses; libgif-dev
+# (giflib) writes the animation.
+ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libgif-dev fonts-dejavu-core
     qt6-translations-l10n)
 # What the tests need on top: a virtual X server for the whole-program test and
 # the tools that find, inspect and photograph its window; the format checker;
 # poppler-utils, which turns a printed worksheet (PDF) into an image. The
 # package check needs dpkg-shlibdeps, the desktop and AppStream validators,
-# hardening-check (devscripts) and lintian; openbox frames the window on the
-# small virtual screen.
+# hardening-check (devscripts) and lintian, xmllint (libxml2-utils) and
+# update-mime-database (shared-mime-info) for the lesson files' type; openbox
+# frames the window on the small virtual screen.
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils
-    openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils devscripts lintian)
+    openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils devscripts lintian
+    libxml2-utils shared-mime-info)
 # What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
 ZYK_BENCH_PACKAGES=()
 # What the fuzz targets need on top: clang and its runtime with libFuzzer and

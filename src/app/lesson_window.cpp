@@ -3,7 +3,9 @@
 
 #include "app/display_check.h"
 #include "window/desktop_citizen.h"
+#include "window/form_properties.h"
 #include "window/lesson_actions.h"
+#include "window/lesson_files.h"
 #include "window/tfinter.h"
 
 #include <QApplication>
@@ -56,14 +58,16 @@ void PlaceOnScreen(QWidget &window)
     window.move(client.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
-int RunLessonWindow()
+int RunLessonWindow(const QString &lessonFile)
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zykloide-64.png")));
+    QApplication::setWindowIcon(QIcon(FormPixmap(":/icons/zykloide-64.png")));
     TFInter window;
     // The copied command names the program as the no-display hint does.
     window.Actions().SetCommandName(CommandName(QCoreApplication::arguments().value(0)));
     PlaceOnScreen(window);
     window.show();
+    if (!lessonFile.isEmpty())
+        window.Actions().Lessons().OpenAndReport(lessonFile);
     // Once the window manager has framed the window, its real frame is known;
     // a frame taller than assumed would push the bottom off a small screen.
     QTimer::singleShot(300, &window, [&window] {

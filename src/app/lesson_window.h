@@ -3,6 +3,8 @@
 // place on the screen, event loop.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace zyk {
@@ -18,7 +20,9 @@ bool InstallGermanQtTranslations();
 // title bar on the screen.
 void PlaceOnScreen(QWidget &window);
 
-// Creates the lesson window, shows it and runs the event loop.
-int RunLessonWindow();
+// Creates the lesson window, shows it, opens the lesson file when one is
+// given (a file that cannot be opened is reported and changes nothing) and
+// runs the event loop.
+int RunLessonWindow(const QString &lessonFile = QString());
 
 } // namespace zyk

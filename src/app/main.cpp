@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program entry: the lesson window, or one rendered frame with --render.
+// Program entry: the lesson window (with a lesson file, if one is named), or
+// a file written without a window: --render and --worksheet.
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/lesson_window.h"
@@ -116,11 +117,12 @@ int main(int argc, char **argv)
     case zyk::CommandLine::Mode::Invalid:
         Print(stderr, QStringLiteral("zykloide: %1\n").arg(command.error));
         return 2;
-    case zyk::CommandLine::Mode::Render: {
+    case zyk::CommandLine::Mode::Render:
+    case zyk::CommandLine::Mode::Worksheet: {
         zyk::UseOffscreenPlatform(argc, argv);
         previousHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
         QGuiApplication app(argc, argv);
-        const QString error = zyk::RenderToFile(command.file, command.settings);
+        const QString error = zyk::WriteFileOfCommand(command);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("zykloide: %1\n").arg(error));
             return 1;
@@ -150,5 +152,5 @@ int main(int argc, char **argv)
     // Under Wayland the window finds its desktop file (and icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYK_APP_ID));
     zyk::InstallGermanQtTranslations();
-    return zyk::RunLessonWindow();
+    return zyk::RunLessonWindow(command.lessonFiles.value(0));
 }

@@ -103,6 +103,30 @@ FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSiz
                         switches.Projector};
 }
 
+FrameInputs InputsOf(const LessonState &state, const FrameSize &size, const SceneSwitches &switches)
+{
+    // "Kurvenlänge" shows only in the curve facts.
+    const std::int32_t turns = switches.CurveFacts ? state.Pos4 : 0;
+    return FrameInputs{state.Scale,
+                       state.Pos1,
+                       state.Pos2,
+                       state.Pos3,
+                       turns,
+                       state.RollAngle,
+                       state.DotGrid,
+                       state.PaperGrid,
+                       size.PanelWidth,
+                       size.PanelHeight,
+                       size.PaintWidth,
+                       size.PaintHeight,
+                       switches.PureCurve,
+                       switches.GearForm,
+                       switches.Curve,
+                       switches.CurveFacts,
+                       switches.Projector,
+                       switches.FitView};
+}
+
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                   const SceneSwitches &switches)
 {

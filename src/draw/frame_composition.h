@@ -86,6 +86,24 @@ FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSiz
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                   const SceneSwitches &switches);
 
+// Everything Darstellungx reads: two frames with equal inputs have the same
+// pixels, so a front end that has shown one need not compose the other. Pos4
+// counts only while the curve facts are shown.
+struct FrameInputs
+{
+    double Scale = 0.0;
+    std::int32_t Pos1 = 0, Pos2 = 0, Pos3 = 0, Pos4 = 0;
+    double RollAngle = 0.0;
+    bool DotGrid = false, PaperGrid = false;
+    std::int32_t PanelWidth = 0, PanelHeight = 0, PaintWidth = 0, PaintHeight = 0;
+    bool PureCurve = false, GearForm = false;
+    CurveMode Curve = CurveMode::Epicycloid;
+    bool CurveFacts = false, Projector = false, FitView = false;
+    friend bool operator==(const FrameInputs &, const FrameInputs &) = default;
+};
+FrameInputs InputsOf(const LessonState &state, const FrameSize &size,
+                     const SceneSwitches &switches);
+
 // Move-to and line-to; the end point itself is not painted.
 void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2);
 // The same with ShiftX added to both x.

@@ -254,6 +254,46 @@ const SwitchOption *FindSwitch(std::string_view name)
     return nullptr;
 }
 
+// Whether text is well-formed UTF-8: no stray continuation bytes, no
+// overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // range of the second byte
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
+        } else
+            return false;
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char c = byte(i + k);
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 // Trims blanks, tabs and a carriage return at both ends.
 std::string_view Trimmed(std::string_view text)
 {
@@ -347,11 +387,14 @@ std::string ToAddress(const FrameSettings &settings)
     return address;
 }
 
-ParsedSettings FromAddress(std::string_view fragment)
+namespace {
+
+// Reads the parts "name=value" and "name" of an address, separated by "&",
+// into parsed; refused tells for each refused part whether to go on.
+template <typename Refused>
+void ReadAddressParts(std::string_view fragment, ParsedSettings &parsed, std::string_view label,
+                      Refused refused)
 {
-    ParsedSettings parsed;
-    if (!fragment.empty() && fragment.front() == '#')
-        fragment.remove_prefix(1);
     while (!fragment.empty()) {
         const auto end = fragment.find('&');
         const std::string_view part = fragment.substr(0, end);
@@ -364,10 +407,34 @@ ParsedSettings FromAddress(std::string_view fragment)
         if (equals != std::string_view::npos)
             value = part.substr(equals + 1);
         const std::string error =
-            TakeOption(parsed.Settings, name, value, "Die Angabe " + Quoted(name));
-        if (!error.empty() && parsed.Error.empty())
-            parsed.Error = error + " Die Angabe wird übergangen.";
+            TakeOption(parsed.Settings, name, value, std::string(label) + Quoted(name));
+        if (!error.empty() && !refused(error))
+            return;
     }
+}
+
+} // namespace
+
+ParsedSettings FromAddress(std::string_view fragment)
+{
+    ParsedSettings parsed;
+    if (!fragment.empty() && fragment.front() == '#')
+        fragment.remove_prefix(1);
+    ReadAddressParts(fragment, parsed, "Die Angabe ", [&](const std::string &error) {
+        if (parsed.Error.empty())
+            parsed.Error = error + " Die Angabe wird übergangen.";
+        return true;
+    });
+    return parsed;
+}
+
+ParsedSettings FromSettingsWord(std::string_view word, std::string_view label)
+{
+    ParsedSettings parsed;
+    ReadAddressParts(word, parsed, label, [&](const std::string &error) {
+        parsed.Error = error;
+        return false;
+    });
     return parsed;
 }
 
@@ -383,17 +450,61 @@ std::string ToLessonFile(const FrameSettings &settings)
     return text;
 }
 
+std::string LessonFileSizeProblem(std::uint64_t bytes)
+{
+    if (bytes <= LessonFileMax)
+        return {};
+    return "Die Datei ist mit " + std::to_string(bytes) +
+           " Bytes zu groß für eine Lektion (höchstens " + std::to_string(LessonFileMax) +
+           " Bytes).";
+}
+
 ParsedSettings FromLessonFile(std::string_view text)
 {
     ParsedSettings parsed;
+    parsed.Error = LessonFileSizeProblem(text.size());
+    if (!parsed.Error.empty())
+        return parsed;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
     int number = 0;
+    bool anyOption = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view raw = text.substr(0, end);
+        const std::string_view line = Trimmed(raw);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
+        const std::string where = "Zeile " + std::to_string(number) + ": ";
+        // Whole-file faults: what follows would only be read wrongly.
+        if (raw.find('\0') != std::string_view::npos) {
+            parsed.Error = where + "enthält ein Nullbyte; die Datei ist keine Textdatei und keine "
+                                   "Lektion.";
+            return parsed;
+        }
+        if (!IsUtf8(raw)) {
+            parsed.Error = where + "enthält Bytes, die kein UTF-8 sind; die Datei ist keine "
+                                   "Lektion von zykloide.";
+            return parsed;
+        }
         if (line.empty() || line.front() == '#')
             continue;
+        if (line.size() > LessonLineMax) {
+            parsed.Error = where + "ist mit " + std::to_string(line.size()) +
+                           " Bytes zu lang für eine Angabe (höchstens " +
+                           std::to_string(LessonLineMax) + ").";
+            return parsed;
+        }
+        // Escape sequences and the like would reach a terminal or a message
+        // box through the quoted value.
+        if (std::any_of(line.begin(), line.end(), [](char c) {
+                return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+            })) {
+            parsed.Error = where + "enthält ein Steuerzeichen.";
+            return parsed;
+        }
+        anyOption = true;
         const auto blank = line.find_first_of(" \t");
         const std::string_view name = line.substr(0, blank);
         std::optional<std::string_view> value;
@@ -404,6 +515,9 @@ ParsedSettings FromLessonFile(std::string_view text)
         if (!error.empty() && parsed.Error.empty())
             parsed.Error = error;
     }
+    if (!anyOption && parsed.Error.empty())
+        parsed.Error = "Die Datei enthält keine Angabe einer Lektion (eine Zeile wie "
+                       "\u201Einner 150\u201C).";
     return parsed;
 }
 

@@ -11,6 +11,8 @@
 #include "core/lesson_state.h"
 #include "draw/frame_composition.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,15 +104,31 @@ std::vector<std::string> ToArguments(const FrameSettings &settings);
 // A page address's fragment without the "#": "size=826x665&inner=150&...&gear".
 // Names and values hold only characters an address keeps as they are.
 std::string ToAddress(const FrameSettings &settings);
-// Reads such a fragment (a leading "#" is allowed) over the defaults.
+// Reads such a fragment (a leading "#" is allowed) over the defaults; a part
+// that is refused is skipped, and the first such part's message is kept.
 ParsedSettings FromAddress(std::string_view fragment);
+// The same form as one word of a command line ("inner=300&curve=both"):
+// strict, the first part refused ends the reading with its message, which
+// begins with label.
+ParsedSettings FromSettingsWord(std::string_view word, std::string_view label);
 
 // A lesson file: a comment line, then one option per line, "name value" or
 // "name" alone.
 std::string ToLessonFile(const FrameSettings &settings);
 // Reads such a file over the defaults: blank lines and lines beginning with
-// "#" are skipped; every message names the line.
+// "#" are skipped, a UTF-8 byte order mark at the start too; every message
+// names the line. A file that is no lesson is refused as a whole: larger than
+// LessonFileMax, with a NUL byte or bytes that are no UTF-8 anywhere, a
+// control character or more than LessonLineMax bytes in an option's line, or
+// no option at all.
 ParsedSettings FromLessonFile(std::string_view text);
+// The program writes lesson files of a few hundred bytes; a file near these
+// sizes is no lesson (comments may be longer than an option's line).
+inline constexpr std::size_t LessonFileMax = 64 * 1024;
+inline constexpr std::size_t LessonLineMax = 200;
+// Empty for a file of that many bytes that may be a lesson, else the German
+// message that it is too large.
+std::string LessonFileSizeProblem(std::uint64_t bytes);
 
 // A word that a POSIX shell reads back unchanged: as it is when it holds only
 // harmless characters, else in single quotes.

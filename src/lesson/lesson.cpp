@@ -7,6 +7,7 @@
 #include "script/lesson_script.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -395,10 +396,15 @@ void Lesson::PB1MD(MouseButton button, int X, int Y)
         const bool hit = PickHandle(state_, X, Y);
         if (button != MouseButton::Left)
             return;
-        if (hit)
+        if (hit) {
             state_.Dragging = true;
-        else
-            Darstellung();
+            return;
+        }
+        Darstellung();
+        // A left press beside the handle points may take hold of a rolling
+        // circle, which the moves until the release then roll.
+        if (!state_.Running)
+            rolling_ = GrabbedCircle(state_, front_.DrawingArea(), Switches(), X, Y);
     });
 }
 
@@ -410,6 +416,12 @@ void Lesson::PB1MM(int X, int Y)
             Darstellung();
             return;
         }
+        if (rolling_) {
+            if (!state_.Running)
+                RollTo(DraggedAngle(state_.RollAngle, *rolling_, state_, front_.DrawingArea(),
+                                    Switches(), X, Y));
+            return;
+        }
         front_.ShowPointer(NearHandle(state_, X, Y) ? PointerShape::HandPoint
                                                     : PointerShape::Default);
     });
@@ -418,6 +430,40 @@ void Lesson::PB1MM(int X, int Y)
 void Lesson::PB1MU()
 {
     state_.Dragging = false;
+    rolling_.reset();
+}
+
+// --- Rolling by hand ---------------------------------------------------------
+
+bool Lesson::RollTo(double angle)
+{
+    if (angle == state_.RollAngle)
+        return false;
+    state_.RollAngle = angle;
+    Darstellung();
+    return true;
+}
+
+bool Lesson::PB1KD(AreaKey key)
+{
+    if (state_.Running)
+        return false;
+    Guarded([&] { RollTo(AngleAfterKey(state_.RollAngle, key, state_.StepSize, state_.Pos4)); });
+    return true;
+}
+
+void Lesson::PB1MW(int notches)
+{
+    if (state_.Running)
+        return;
+    Guarded([&] {
+        const double step = StepDegrees(state_.StepSize) * (notches < 0 ? -1.0 : 1.0);
+        const double end = HandRollEnd(state_.Pos4);
+        // One frame a step; at an end the remaining notches have nothing to do.
+        for (int i = 0; i < std::abs(notches); ++i)
+            if (!RollTo(RolledAngle(state_.RollAngle, step, end)))
+                break;
+    });
 }
 
 // --- Examples, views and whole pictures ------------------------------------

@@ -20,6 +20,7 @@
 #include "core/lesson_state.h"
 #include "core/track_bar_range.h"
 #include "lesson/frame_settings.h"
+#include "lesson/hand_rolling.h"
 #include "lesson/lesson_front_end.h"
 #include "script/script_target.h"
 #include "script/title_list.h"
@@ -105,10 +106,19 @@ public:
     void Rx1C(int value);
     void Rx2C(int value);
 
-    // The drawing area's mouse, in its pixels.
+    // The drawing area's mouse, in its pixels. Besides the handle points, a
+    // left press on a rolling circle while the animation is stopped takes
+    // hold of it: moves then roll it along its path until the release.
     void PB1MD(MouseButton button, int X, int Y);
     void PB1MM(int X, int Y);
     void PB1MU();
+    // Rolling by hand (lesson/hand_rolling.h): a key of the focused drawing
+    // area, which returns whether the lesson used it, and notches of the mouse
+    // wheel over it, positive away from the user (one step each). Each step
+    // that moves the angle draws one frame; while the animation runs they do
+    // nothing, the timer rolls the circle then.
+    bool PB1KD(AreaKey key);
+    void PB1MW(int notches);
 
     // Keys and entries of the menu: F5 starts and stops as the button does,
     // Esc only stops; an example sets the controls as the learner would and
@@ -134,6 +144,8 @@ public:
     bool Checked(Check box) const;
     std::optional<Radio> Selected() const { return selected_; }
     int TimerInterval() const { return timerInterval_; }
+    // The rolling circle held by a drag, if any.
+    std::optional<CurveMode> RollingCircleHeld() const { return rolling_; }
     // Frames handed to the front end so far.
     int FrameCount() const { return frameCount_; }
 
@@ -153,6 +165,8 @@ private:
     void Choose(Radio button);
     void RunCheckClick(Check box);
     void RunRadioClick();
+    // Sets the roll angle and draws, unless it stays where it is.
+    bool RollTo(double angle);
 
     // The configuration pass acts on the controls through these.
     void SliderSetMin(Slider slider, int value) override;
@@ -184,6 +198,7 @@ private:
     std::optional<Radio> selected_;
     int delay_ = DelayStart; // "Verzögerung", Rx1
     int timerInterval_ = 0;
+    std::optional<CurveMode> rolling_; // the circle a drag rolls
 
     int frameCount_ = 0;
 };

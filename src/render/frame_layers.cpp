@@ -192,11 +192,17 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
         valid_ = true;
         pure_ = switches.PureCurve;
         // The fixed parts do not depend on the rolling radius or the offset.
+        // Their layer is made once a frame is to be built on it, or a whole
+        // frame shows them again (a drag of "Außenkreis"); until then they are
+        // drawn straight onto the frame, so that a single frame (the first one)
+        // costs no second image.
         Key fixedKey = key;
         fixedKey.Pos2 = fixedKey.Pos3 = 0;
-        if (!fixedValid_ || !(fixedKey == fixedKey_)) {
-            BuildFixedLayer(state, size, switches);
+        if (!(fixedKey == fixedKey_)) {
             fixedKey_ = fixedKey;
+            fixedValid_ = false;
+        } else if (!fixedValid_) {
+            BuildFixedLayer(state, size, switches);
             fixedValid_ = true;
         }
         // Made when the first segment is drawn; a frame at angle 0 needs none.
@@ -213,12 +219,16 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
         // it. The curve layer is brought up to this angle only when a frame
         // next builds on this one: a slider being dragged makes whole frames
         // one after the other.
-        ComposeWhole(frame, context, layout, state.RollAngle);
+        ComposeWhole(frame, state, size, switches, layout);
         curvesStale_ = true;
         staleAngle_ = state.RollAngle;
         frameBits_ = frame.constBits();
         return QRegion(frame.rect());
     } else {
+        if (!fixedValid_) {
+            BuildFixedLayer(state, size, switches);
+            fixedValid_ = true;
+        }
         if (curvesStale_) {
             ClearCurveLayer();
             ExtendCurves(layout, staleAngle_); // already on the frame
@@ -257,6 +267,12 @@ void LayeredFrame::BuildFixedLayer(LessonState &state, const FrameSize &size,
     // directly instead of blending them one by one; the pixels are the same.
     painter.setClipRect(fixed_.rect());
     PainterCanvas canvas(painter);
+    DrawFixedParts(canvas, state, size, switches);
+}
+
+void LayeredFrame::DrawFixedParts(Canvas &canvas, LessonState &state, const FrameSize &size,
+                                  const SceneSwitches &switches)
+{
     // As Darstellungx, without the font: nothing here draws text.
     ClearFrame(canvas, size);
     const FrameContext context = MakeFrameContext(canvas, state, size, switches);
@@ -479,14 +495,18 @@ QVector<QRect> LayeredFrame::MovingBoxes(const SceneLayout &g) const
     return boxes;
 }
 
-void LayeredFrame::ComposeWhole(QImage &frame, const FrameContext &context,
-                                const SceneLayout &layout, double angle)
+void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSize &size,
+                                const SceneSwitches &switches, const SceneLayout &layout)
 {
-    CopyArea(frame, fixed_, frame.rect());
+    const double angle = state.RollAngle;
+    if (fixedValid_)
+        CopyArea(frame, fixed_, frame.rect());
     QPainter painter(&frame);
     painter.setClipRect(frame.rect());
     PainterCanvas canvas(painter);
-    const FrameContext onFrame = On(canvas, context);
+    if (!fixedValid_)
+        DrawFixedParts(canvas, state, size, switches);
+    const FrameContext onFrame = MakeFrameContext(canvas, state, size, switches);
     if (!pure_)
         DrawRollingWheels(onFrame, layout);
     // The pieces the layer would get from its start paint exactly the pixels

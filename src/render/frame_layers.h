@@ -96,6 +96,9 @@ private:
     };
 
     void BuildFixedLayer(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
+    // The clear, the grids and the fixed wheel, drawn on canvas.
+    static void DrawFixedParts(Canvas &canvas, LessonState &state, const FrameSize &size,
+                               const SceneSwitches &switches);
     void ClearCurveLayer();
     // Draws the segments of the curves up to angle that the layer lacks; returns
     // the area they cover.
@@ -104,9 +107,10 @@ private:
     QVector<QRect> MovingBoxes(const SceneLayout &layout) const;
     void Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,
                    const QVector<QRect> &rects);
-    // The whole frame, with the curves drawn onto it directly.
-    void ComposeWhole(QImage &frame, const FrameContext &context, const SceneLayout &layout,
-                      double angle);
+    // The whole frame, with the curves (and the fixed parts, while they have no
+    // layer) drawn onto it directly.
+    void ComposeWhole(QImage &frame, LessonState &state, const FrameSize &size,
+                      const SceneSwitches &switches, const SceneLayout &layout);
 
     bool valid_ = false;
     Key key_;

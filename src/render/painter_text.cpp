@@ -20,6 +20,10 @@ void SetPainterFont(QPainter &painter, const FontSpec &wanted)
     font.setPixelSize(std::max(1, int(std::lround(wanted.PointSize * 96.0 / 72.0))));
     font.setBold(wanted.Bold);
     font.setItalic(wanted.Italic);
+    // The raster engine smooths text whatever the painter's hint says; the
+    // font follows it, so that a picture of few exact colours can be had.
+    if (!painter.testRenderHint(QPainter::TextAntialiasing))
+        font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
 }
 

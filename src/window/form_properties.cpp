@@ -2,8 +2,10 @@
 #include "window/form_properties.h"
 
 #include <QAbstractSpinBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 namespace zyk {
@@ -59,6 +61,13 @@ void ApplyFormProperties(QWidget &form)
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && w->property("upperCase").toBool())
             KeepUpperCase(edit);
     }
+}
+
+QPixmap FormPixmap(const char *resource)
+{
+    QImageReader reader(QString::fromUtf8(resource), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 void SetLabelText(QLabel *label, const QString &text)

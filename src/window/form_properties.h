@@ -5,6 +5,7 @@
 #pragma once
 
 class QLabel;
+class QPixmap;
 class QString;
 class QWidget;
 
@@ -13,6 +14,11 @@ namespace zyk {
 // Applies fontPixelSize, colorRgb, textColorRgb and upperCase to the form and
 // every control in it.
 void ApplyFormProperties(QWidget &form);
+
+// A PNG image of the program's resources, such as the form's icons (the
+// form's pixmap function). It is read as PNG by Qt's own reader: a file name
+// alone would make Qt load every image-format plugin to ask which reads it.
+QPixmap FormPixmap(const char *resource);
 
 // Sets a label's text and, for labels that size themselves (autoSize), fits it
 // to the text.

@@ -3,9 +3,14 @@
 
 #include "core/curve_examples.h"
 #include "lesson/frame_settings.h"
+#include "render/animation_file.h"
 #include "render/frame_file.h"
+#include "render/task_sheet.h"
 #include "render/worksheet.h"
+#include "window/animation_dialog.h"
+#include "window/lesson_files.h"
 #include "window/tfinter.h"
+#include "window/worksheet_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -31,6 +37,8 @@ namespace zyk {
 namespace {
 
 const QString FolderKey = QStringLiteral("save/folder");
+const QString FramesKey = QStringLiteral("animation/frames");
+const QString DelayKey = QStringLiteral("animation/delay");
 
 // Settings of their own, apart from any other program's.
 QSettings Settings()
@@ -60,7 +68,24 @@ LessonActions::LessonActions(TFInter &window, QWidget &menuHost, QWidget *startB
     connect(Add(QStringLiteral("print"), QStringLiteral("Drucken …"),
                 QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &LessonActions::PrintWithDialog);
+    connect(Add(QStringLiteral("worksheet"), QStringLiteral("Arbeitsblatt …"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)),
+            &QAction::triggered, this, &LessonActions::WorksheetWithDialog);
+    connect(Add(QStringLiteral("animation"), QStringLiteral("Animation speichern …"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)),
+            &QAction::triggered, this, &LessonActions::AnimationWithDialog);
     Add(QStringLiteral("separator1"), QString(), {})->setSeparator(true);
+
+    auto *recentMenu = new QMenu(&window);
+    lessons_ = new LessonFiles(window, *recentMenu);
+    connect(Add(QStringLiteral("openLesson"), QStringLiteral("Lektion öffnen …"),
+                QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, lessons_, &LessonFiles::OpenWithDialog);
+    connect(Add(QStringLiteral("saveLesson"), QStringLiteral("Lektion speichern …"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, lessons_, &LessonFiles::SaveWithDialog);
+    Add(QStringLiteral("recent"), QStringLiteral("Zuletzt geöffnet"), {})->setMenu(recentMenu);
+    Add(QStringLiteral("separatorLessons"), QString(), {})->setSeparator(true);
 
     QAction *examples = Add(QStringLiteral("examples"), QStringLiteral("Beispiele"), {});
     auto *menu = new QMenu(&window);
@@ -247,6 +272,113 @@ QString LessonActions::PrintTo(QPrinter &printer) const
         return WriteWholeFile(printer.outputFileName(), pdf);
     }
     return PaintWorksheet(printer, settings);
+}
+
+QString LessonActions::AskSavePath(const QString &title, const QString &filter, const QString &name)
+{
+    QFileDialog dialog(&window_, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    dialog.setDirectory(LastFolder());
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString LessonActions::SaveAnimation(const QString &path, const AnimationPlan &plan,
+                                     const AnimationProgress &progress)
+{
+    const QString error =
+        RenderAnimationToFile(path, window_.TheLesson().Settings(), plan, progress);
+    if (error.isEmpty()) {
+        QSettings settings = Settings();
+        settings.setValue(FolderKey, QFileInfo(path).absolutePath());
+        settings.setValue(FramesKey, plan.Frames);
+        settings.setValue(DelayKey, plan.Delay);
+    }
+    return error;
+}
+
+AnimationPlan LessonActions::LastAnimationPlan() const
+{
+    const QSettings settings = Settings();
+    AnimationPlan plan;
+    plan.Frames = settings.value(FramesKey, plan.Frames).toInt();
+    plan.Delay = settings.value(DelayKey, plan.Delay).toInt();
+    // Settings edited by hand fall back to the defaults.
+    return CheckPlan(plan).empty() ? plan : AnimationPlan{};
+}
+
+void LessonActions::AnimationWithDialog()
+{
+    // The animation rolls the circle itself; the one on screen stops first.
+    window_.TheLesson().Stop();
+    AnimationDialog ask(window_.TheLesson().Settings(), LastAnimationPlan(), &window_);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const AnimationPlan plan = ask.Plan();
+    const QString path =
+        AskSavePath(QStringLiteral("Animation speichern unter"),
+                    QStringLiteral("GIF-Animation (*.gif)"), QStringLiteral("zykloide.gif"));
+    if (path.isEmpty())
+        return;
+    QProgressDialog progress(QStringLiteral("Die Animation wird gezeichnet …"),
+                             QStringLiteral("Abbrechen"), 0, plan.Frames, &window_);
+    progress.setWindowTitle(QStringLiteral("Animation speichern"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const QString error = SaveAnimation(path, plan, [&progress](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (!error.isEmpty() && !progress.wasCanceled())
+        Report(error);
+}
+
+QString LessonActions::SaveWorksheet(const QString &path, const TaskSheet &sheet)
+{
+    const QString error = WriteTaskSheet(path, sheet);
+    if (error.isEmpty())
+        Settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    return error;
+}
+
+QString LessonActions::PrintWorksheet(QPrinter &printer, const TaskSheet &sheet) const
+{
+    // A PDF file is written whole or not at all, as the saved one is.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return WriteTaskSheet(printer.outputFileName(), sheet);
+    return PaintTaskSheet(printer, sheet);
+}
+
+void LessonActions::WorksheetWithDialog()
+{
+    WorksheetDialog ask(window_.TheLesson().Settings(), &window_);
+    const int choice = ask.exec();
+    const TaskSheet sheet = ask.Sheet();
+    if (choice == WorksheetDialog::SavePdf) {
+        const QString path =
+            AskSavePath(QStringLiteral("Arbeitsblatt speichern"),
+                        QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("arbeitsblatt.pdf"));
+        if (path.isEmpty())
+            return;
+        if (const QString error = SaveWorksheet(path, sheet); !error.isEmpty())
+            Report(error);
+    } else if (choice == WorksheetDialog::Print) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(sheet.Title.isEmpty() ? DefaultTaskSheetTitle() : sheet.Title);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        QPrintDialog dialog(&printer, &window_);
+        dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (const QString error = PrintWorksheet(printer, sheet); !error.isEmpty())
+            Report(error);
+    }
 }
 
 void LessonActions::SaveWithDialog()

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's context menu, built here and nowhere else, with keys
 // that work wherever the focus is in the window: save, copy and print the
-// picture, copy the matching --render command, the curve examples, the views
-// (curve facts, projector, "Einpassen"), start and stop, full screen and quit.
-// What an entry means for the lesson is decided by the lesson; this class
-// holds the dialogs, the clipboard and the printer.
+// picture, a worksheet of several curves, the animation as a GIF, lesson
+// files and the last ones opened, copy the matching --render command, the
+// curve examples, the views (curve facts, projector, "Einpassen"), start and
+// stop, full screen and quit. What an entry means for the lesson is decided
+// by the lesson; this class holds the dialogs, the clipboard and the printer.
 #pragma once
 
 #include "lesson/lesson_front_end.h"
+#include "movie/animation_plan.h"
+#include "render/animation_file.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +20,9 @@ class QPrinter;
 
 namespace zyk {
 
+class LessonFiles;
 class TFInter;
+struct TaskSheet;
 
 class LessonActions : public QObject
 {
@@ -47,6 +52,21 @@ public:
     // file the printer names. Returns an empty string or a German message.
     QString PrintTo(QPrinter &printer) const;
 
+    // The animation of the picture on screen written to path as a GIF, whole
+    // or not at all; the folder and the plan are remembered for the dialog.
+    // Returns an empty string or a German message.
+    QString SaveAnimation(const QString &path, const AnimationPlan &plan,
+                          const AnimationProgress &progress = {});
+    // The plan the dialog offers: the last one saved, else the defaults.
+    AnimationPlan LastAnimationPlan() const;
+    // The worksheet page as a PDF at path, or on the printer (a PDF file it
+    // names is written whole or not at all). The same.
+    QString SaveWorksheet(const QString &path, const TaskSheet &sheet);
+    QString PrintWorksheet(QPrinter &printer, const TaskSheet &sheet) const;
+
+    // "Lektion öffnen …", "Lektion speichern …" and the recent files.
+    LessonFiles &Lessons() { return *lessons_; }
+
     // The views the lesson shows, as the menu's check marks.
     void ShowViews(const ViewOptions &views);
 
@@ -66,6 +86,11 @@ private:
     void CopyCommand();
     void Copy();
     void PrintWithDialog();
+    // A file to write chosen in the save dialog, from the folder saved to
+    // last, with name offered (its ending the default one); empty if none.
+    QString AskSavePath(const QString &title, const QString &filter, const QString &name);
+    void AnimationWithDialog();
+    void WorksheetWithDialog();
     void ToggleFullScreen();
     void Report(const QString &message);
 
@@ -73,6 +98,7 @@ private:
     QWidget &menuHost_;
     QString commandName_ = QStringLiteral("zykloide");
     QString lastFile_; // of this run, for "Befehl kopieren"
+    LessonFiles *lessons_ = nullptr;
 };
 
 } // namespace zyk

@@ -14,7 +14,11 @@
 #include "window/form_properties.h"
 #include "window/lesson_actions.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <optional>
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void RegisterResources()
@@ -38,6 +42,33 @@ SpinPart PartOf(const SpinButton *button)
     }
     return SpinPart::None;
 }
+
+std::optional<AreaKey> AreaKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return AreaKey::Left;
+    case Qt::Key_Right:
+        return AreaKey::Right;
+    case Qt::Key_Up:
+        return AreaKey::Up;
+    case Qt::Key_Down:
+        return AreaKey::Down;
+    case Qt::Key_PageUp:
+        return AreaKey::PageUp;
+    case Qt::Key_PageDown:
+        return AreaKey::PageDown;
+    case Qt::Key_Home:
+        return AreaKey::Home;
+    case Qt::Key_End:
+        return AreaKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+// One notch of a common mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
 
 MouseButton ButtonOf(Qt::MouseButton button)
 {
@@ -143,6 +174,37 @@ void TFInter::BindEvents()
             [this](int x, int y) { PB1MM(ui->PaintBox1, x, y); });
     connect(ui->PaintBox1, &PaintBox::MouseUp, this,
             [this](Qt::MouseButton b, int x, int y) { PB1MU(ui->PaintBox1, b, x, y); });
+    // A click gives the drawing area the focus for its keys; Tab passes it by,
+    // so the keyboard's round through the controls stays as it was.
+    ui->PaintBox1->setFocusPolicy(Qt::ClickFocus);
+    ui->PaintBox1->installEventFilter(this);
+}
+
+bool TFInter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->PaintBox1)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Plain keys only (the keypad's too): shortcuts with Ctrl, Alt or
+        // Shift keep their meaning.
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            PB1KD(watched, key->key()))
+            return true;
+    } else if (event->type() == QEvent::Wheel) {
+        // Touchpads turn in small pieces; they add up to whole notches.
+        const QPoint turn = static_cast<QWheelEvent *>(event)->angleDelta();
+        const int delta = turn.y() != 0 ? turn.y() : turn.x();
+        if ((delta > 0) != (wheelRest_ > 0))
+            wheelRest_ = 0;
+        wheelRest_ += delta;
+        const int notches = wheelRest_ / WheelNotch;
+        wheelRest_ -= notches * WheelNotch;
+        if (notches != 0)
+            PB1MW(watched, notches);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFInter::showEvent(QShowEvent *event)
@@ -156,6 +218,19 @@ void TFInter::showEvent(QShowEvent *event)
         shown_ = true;
         lesson_.FormShow();
     }
+}
+
+bool TFInter::FrameWanted(const FrameOrder &order)
+{
+    if (!shown_ && !isVisible())
+        return false;
+    const FrameInputs inputs = InputsOf(order.State, order.Size, order.Switches);
+    const qreal ratio = ui->PaintBox1->devicePixelRatioF();
+    if (shownInputs_ == inputs && shownRatio_ == ratio)
+        return false;
+    shownInputs_ = inputs;
+    shownRatio_ = ratio;
+    return true;
 }
 
 void TFInter::resizeEvent(QResizeEvent *event)
@@ -303,6 +378,17 @@ void TFInter::PB1MM(QObject *, int X, int Y)
 void TFInter::PB1MU(QObject *, Qt::MouseButton, int, int)
 {
     lesson_.PB1MU();
+}
+
+bool TFInter::PB1KD(QObject *, int key)
+{
+    const std::optional<AreaKey> areaKey = AreaKeyOf(key);
+    return areaKey && lesson_.PB1KD(*areaKey);
+}
+
+void TFInter::PB1MW(QObject *, int notches)
+{
+    lesson_.PB1MW(notches);
 }
 
 } // namespace zyk

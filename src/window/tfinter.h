@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TFInter;
@@ -78,8 +79,14 @@ public:
     void PB1MD(QObject *sender, Qt::MouseButton button, int X, int Y);
     void PB1MM(QObject *sender, int X, int Y);
     void PB1MU(QObject *sender, Qt::MouseButton button, int X, int Y);
+    // Rolling by hand: a key pressed on the focused drawing area (returns
+    // whether the lesson used it) and whole notches of the mouse wheel over it.
+    bool PB1KD(QObject *sender, int key);
+    void PB1MW(QObject *sender, int notches);
 
 protected:
+    // The drawing area's keys and mouse wheel come here.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -110,6 +117,11 @@ private:
     void ShowViews(const ViewOptions &views) override;
     void ReportError(const std::string &message) override;
 
+    // Whether a frame ordered now is to be composed: not before the window is
+    // first shown (no one sees it; the first show composes the frame it shows),
+    // and not when it equals the frame on the screen.
+    bool FrameWanted(const FrameOrder &order);
+
     // The control of that name; a missing one is a fault of the form.
     template <typename Widget> Widget *Control(const char *name) const;
 
@@ -122,6 +134,12 @@ private:
     // What the frames of the animation keep between ticks.
     LayeredFrame layers_;
 
+    // What the frame on the screen was composed from, at which device pixel
+    // ratio; empty until a frame has been composed.
+    std::optional<FrameInputs> shownInputs_;
+    qreal shownRatio_ = 0.0;
+
+    int wheelRest_ = 0; // a wheel's turn short of a whole notch, in eighths of a degree
     int helpContext_ = 0;
     bool shown_ = false;
     QString lastError_;

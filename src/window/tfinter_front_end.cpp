@@ -38,6 +38,8 @@ FrameSize TFInter::DrawingArea() const
 
 void TFInter::ShowFrame(const FrameOrder &order)
 {
+    if (!FrameWanted(order))
+        return;
     const QSize size(order.Size.PanelWidth, order.Size.PanelHeight);
     const qreal ratio = ui->PaintBox1->devicePixelRatioF();
     if (ratio != 1.0) {

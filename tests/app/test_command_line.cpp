@@ -16,6 +16,14 @@ using namespace zyk::test;
 
 Q_DECLARE_METATYPE(zyk::FrameSettings)
 
+namespace zyk {
+// For QCOMPARE of the options as given.
+char *toString(const SettingOption &option)
+{
+    return QTest::toString(QString::fromStdString(option.Name + "=" + option.Value.value_or("")));
+}
+} // namespace zyk
+
 namespace {
 
 struct Result
@@ -85,11 +93,13 @@ private Q_SLOTS:
     void readsBackEveryField();
     void refusesBadArguments_data();
     void refusesBadArguments();
+    void lessonFilesAnimationAndWorksheet();
     void copiedCommandReadsBack_data();
     void copiedCommandReadsBack();
     void programWritesFiles_data();
     void programWritesFiles();
     void programRefusesAndKeepsFiles();
+    void programReadsLessonFiles();
     void programReportsFailedOutput_data();
     void programReportsFailedOutput();
     void programSpeaksOnlyForItself();
@@ -235,6 +245,42 @@ void TestCommandLine::refusesBadArguments_data()
         << r + QStringList{"-abc"} << QStringLiteral("\u201E-abc\u201C") << "--abc";
     QTest::newRow("value of --help") << QStringList{"--help=yes"} << "--help"
                                      << "";
+    // Lesson files, the animation and the worksheet.
+    QTest::newRow("stray word after --") << QStringList{"--", "extra"} << "extra" << QString();
+    QTest::newRow("two lessons for the window")
+        << QStringList{"a.zykloide", "b.zykloide"} << "b.zykloide" << QString();
+    QTest::newRow("two lessons for --render")
+        << r + QStringList{"a.zykloide", "b.zykloide"} << "--worksheet" << QString();
+    QTest::newRow("--frames for a png")
+        << r + QStringList{"--frames", "50"} << "--frames" << QString();
+    QTest::newRow("--delay without --render")
+        << QStringList{"--delay", "50"} << ".gif" << QString();
+    const QStringList g{"--render", "film.gif"};
+    QTest::newRow("frames 1") << g + QStringList{"--frames", "1"} << "2 bis 1000" << QString();
+    QTest::newRow("delay not a hundredth")
+        << g + QStringList{"--delay", "45"} << "Schritten von 10" << QString();
+    QTest::newRow("delay missing") << g + QStringList{"--delay"} << "--delay" << QString();
+    QTest::newRow("bad ending, with gif named")
+        << QStringList{"--render", "film.mp4"} << ".gif" << QString();
+    const QStringList w{"--worksheet", "blatt.pdf"};
+    QTest::newRow("worksheet not a pdf")
+        << QStringList{"--worksheet", "blatt.png"} << ".pdf" << QString();
+    QTest::newRow("worksheet with a picture option")
+        << w + QStringList{"--inner", "100"} << "--curve-of" << QString();
+    QTest::newRow("worksheet and render") << w + r << "schließen einander aus" << QString();
+    QTest::newRow("curve-of with a bad value") << w + QStringList{"--curve-of", "inner=300&outer=0"}
+                                               << QStringLiteral("\u201Eouter\u201C") << QString();
+    QTest::newRow("curve-of with an unknown name")
+        << w + QStringList{"--curve-of", "farbe=rot"} << QStringLiteral("\u201Efarbe\u201C")
+        << QString();
+    QTest::newRow("curve-of without --worksheet")
+        << r + QStringList{"--curve-of", "inner=100"} << "--worksheet" << QString();
+    QTest::newRow("seven curves") << w + QStringList{"a.zykloide", "--curve-of", "inner=100",
+                                                     "b.zykloide", "c.zykloide", "d.zykloide",
+                                                     "e.zykloide", "f.zykloide"}
+                                  << "nicht 7" << QString();
+    QTest::newRow("heading over two lines")
+        << w + QStringList{"--heading", "Klasse\n10b"} << "--heading" << QString();
 }
 
 void TestCommandLine::refusesBadArguments()
@@ -246,6 +292,44 @@ void TestCommandLine::refusesBadArguments()
     QCOMPARE(c.mode, CommandLine::Mode::Invalid);
     QVERIFY2(c.error.contains(mentions), qPrintable(c.error));
     QVERIFY2(avoids.isEmpty() || !c.error.contains(avoids), qPrintable(c.error));
+}
+
+void TestCommandLine::lessonFilesAnimationAndWorksheet()
+{
+    // A lesson file opens the window with it; after "--" a name may begin
+    // with a dash.
+    CommandLine c = ParseCommandLine({"Rosette.ZYKLOIDE"});
+    QCOMPARE(c.mode, CommandLine::Mode::Window);
+    QCOMPARE(c.lessonFiles, QStringList{"Rosette.ZYKLOIDE"});
+    c = ParseCommandLine({"--", "-x.zykloide"});
+    QCOMPARE(c.lessonFiles, QStringList{"-x.zykloide"});
+
+    // With --render the lesson is the base; the options as given, over it.
+    c = ParseCommandLine({"--render", "a.png", "--outer=60", "l.zykloide", "--gear"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QCOMPARE(c.lessonFiles, QStringList{"l.zykloide"});
+    QCOMPARE(c.pictureOptions, (std::vector<SettingOption>{{"outer", "60"}, {"gear", {}}}));
+
+    // An animation takes its frames and delay.
+    c = ParseCommandLine({"--render", "film.GIF", "--frames", "250", "--delay=30"});
+    QCOMPARE(c.mode, CommandLine::Mode::Render);
+    QCOMPARE(c.plan, (AnimationPlan{250, 30}));
+    QCOMPARE(ParseCommandLine({"--render", "film.gif"}).plan, AnimationPlan{});
+
+    // A worksheet: its curves in the order given, lesson files among them.
+    c = ParseCommandLine({"--worksheet", "blatt.pdf", "a.zykloide", "--curve-of",
+                          "inner=300&outer=200&curve=both", "--heading", "Rollkurven",
+                          "b.zykloide"});
+    QCOMPARE(c.error, QString());
+    QCOMPARE(c.mode, CommandLine::Mode::Worksheet);
+    QCOMPARE(c.title, QStringLiteral("Rollkurven"));
+    QCOMPARE(c.curves.size(), std::size_t(3));
+    QCOMPARE(c.curves[0].LessonFile, QStringLiteral("a.zykloide"));
+    QVERIFY(c.curves[1].LessonFile.isEmpty());
+    QCOMPARE(c.curves[1].Settings.Inner, 300);
+    QCOMPARE(c.curves[1].Settings.Curve, CurveMode::BothCurves);
+    QCOMPARE(c.curves[2].LessonFile, QStringLiteral("b.zykloide"));
+    QCOMPARE(ParseCommandLine({"--worksheet", "b.pdf"}).mode, CommandLine::Mode::Worksheet);
 }
 
 void TestCommandLine::copiedCommandReadsBack_data()
@@ -366,6 +450,46 @@ void TestCommandLine::programRefusesAndKeepsFiles()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(QLatin1String("UTF-8")), qPrintable(r.err));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.png")});
+}
+
+void TestCommandLine::programReadsLessonFiles()
+{
+    // --render with a lesson file draws the lesson's picture, with the
+    // options given over it.
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("rosette.zykloide"));
+    {
+        QFile file(lesson);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# zykloide\ninner 240\nouter 90\ncurve both\nangle 700\n");
+    }
+    const QString fromLesson = dir.filePath(QStringLiteral("a.png"));
+    const QString plain = dir.filePath(QStringLiteral("b.png"));
+    QCOMPARE(RunProgram({"--render", fromLesson, lesson, "--gear"}).exitCode, 0);
+    QCOMPARE(RunProgram({"--render", plain, "--inner", "240", "--outer", "90", "--curve", "both",
+                         "--angle", "700", "--gear"})
+                 .exitCode,
+             0);
+    QCOMPARE(QImage(fromLesson), QImage(plain));
+
+    // A damaged lesson: exit 1, the message names the file and the line, and
+    // nothing is written.
+    {
+        QFile file(lesson);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("inner 240\nouter 900\n");
+    }
+    const QString none = dir.filePath(QStringLiteral("c.png"));
+    Result r = RunProgram({"--render", none, lesson});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("rosette.zykloide")) &&
+                 r.err.contains(QLatin1String("Zeile 2")),
+             qPrintable(r.err));
+    QVERIFY(!QFile::exists(none));
+    r = RunProgram({"--worksheet", dir.filePath(QStringLiteral("d.pdf")), lesson});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains(QLatin1String("Zeile 2")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("d.pdf"))));
 }
 
 void TestCommandLine::programReportsFailedOutput_data()

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void refused();
     void addressSkipsWhatItRefuses();
     void lessonFileNamesTheLine();
+    void lessonFileRefused_data();
+    void lessonFileRefused();
     void shellWords_data();
     void shellWords();
     void worksheetWords();
@@ -164,6 +166,57 @@ void TestFrameSettings::lessonFileNamesTheLine()
     parsed = FromLessonFile("inner 200\ngear on\n");
     QVERIFY2(QString::fromStdString(parsed.Error).startsWith(QStringLiteral("Zeile 2:")),
              parsed.Error.c_str());
+
+    // A long comment, a byte order mark and UTF-8 in comments are a lesson's.
+    parsed = FromLessonFile("\xEF\xBB\xBF# Übung für Klasse 10: " + std::string(1000, '.') +
+                            "\ninner 200\n");
+    QCOMPARE(QString::fromStdString(parsed.Error), QString());
+    QCOMPARE(parsed.Settings.Inner, 200);
+}
+
+void TestFrameSettings::lessonFileRefused_data()
+{
+    // A file that is damaged, foreign or hostile: refused as a whole, with the
+    // line named where a line is at fault.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = "# zykloide\ninner 200\n";
+    QTest::newRow("wrong value") << good + "outer 999\n"
+                                 << "Zeile 3: \u201Eouter\u201C erwartet";
+    QTest::newRow("unknown key") << good + "radius 20\n"
+                                 << "Zeile 3: \u201Eradius\u201C gibt es nicht";
+    QTest::newRow("a foreign settings file")
+        << QByteArray("[General]\nsize=3\n") << "Zeile 1: \u201E[General]\u201C gibt es nicht";
+    QTest::newRow("NUL byte in a comment")
+        << good + QByteArray("# a\0b\n", 6) << "Zeile 3: enthält ein Nullbyte";
+    QTest::newRow("binary: a PNG's start") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                           << "Zeile 1: enthält Bytes, die kein UTF-8";
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("# Gr\xF6\xDF"
+                                                      "e\ninner 200\n")
+                                        << "Zeile 1: enthält Bytes, die kein UTF-8";
+    QTest::newRow("overlong UTF-8 slash") << good + "inner \xC0\xAF\n"
+                                          << "Zeile 3: enthält Bytes, die kein UTF-8";
+    QTest::newRow("UTF-8 surrogate") << good + "# \xED\xA0\x80\n"
+                                     << "Zeile 3: enthält Bytes, die kein UTF-8";
+    QTest::newRow("cut-off UTF-8 at the end") << good + "# \xC3"
+                                              << "Zeile 3: enthält Bytes";
+    QTest::newRow("escape sequence in a value") << good + "curve \x1b[2Jepi\n"
+                                                << "Zeile 3: enthält ein Steuerzeichen";
+    QTest::newRow("an option's line too long") << good + "inner " + QByteArray(300, '1') + "\n"
+                                               << "Zeile 3: ist mit 306 Bytes zu lang";
+    QTest::newRow("huge") << good + "#" + QByteArray(int(LessonFileMax), 'x') + "\n"
+                          << "Die Datei ist mit 65559 Bytes zu groß";
+    QTest::newRow("empty") << QByteArray() << "Die Datei enthält keine Angabe";
+    QTest::newRow("comments only")
+        << QByteArray("# zykloide\n\n# nichts\n") << "Die Datei enthält keine Angabe";
+}
+
+void TestFrameSettings::lessonFileRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const ParsedSettings parsed = FromLessonFile(std::string_view(text.constData(), text.size()));
+    QVERIFY2(QString::fromStdString(parsed.Error).startsWith(message), parsed.Error.c_str());
 }
 
 void TestFrameSettings::shellWords_data()

@@ -14,6 +14,7 @@ files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for want in /usr/bin/zykloide \
     /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/mime/packages/$id.xml \
     /usr/share/icons/hicolor/scalable/apps/$id.svg \
     /usr/share/icons/hicolor/16x16/apps/$id.png \
     /usr/share/icons/hicolor/48x48/apps/$id.png \
@@ -24,12 +25,12 @@ for want in /usr/bin/zykloide \
     grep -qxF "$want" <<<"$files" || fail "the package lacks $want"
 done
 pass "package holds the program, desktop and AppStream files, icons, manual page, copyright"
-unexpected=$(grep -vE '^/usr/(bin/zykloide|share/(applications|metainfo|icons|man|doc)(/.*)?)$|/$' <<<"$files" || true)
+unexpected=$(grep -vE '^/usr/(bin/zykloide|share/(applications|metainfo|mime|icons|man|doc)(/.*)?)$|/$' <<<"$files" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 pass "nothing else in the package (no tests, no build tools)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6svg6 libgif7 qt6-qpa-plugins; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 pass "Depends: $depends"
@@ -46,6 +47,26 @@ desktop-file-validate "$work/usr/share/applications/$id.desktop" || fail "deskto
 grep -q '^StartupWMClass=zykloide$' "$work/usr/share/applications/$id.desktop" ||
     fail "desktop file without StartupWMClass=zykloide"
 pass "desktop file valid"
+
+# The lesson files' type: well-formed, accepted by the MIME database without a
+# word, found by its ending, and named by the desktop file, which opens a file
+# given to it.
+mime_xml="$work/usr/share/mime/packages/$id.xml"
+xmllint --noout "$mime_xml" || fail "the MIME type's XML is not well-formed"
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
+[ "$mime_type" = application/x-zykloide ] || fail "the MIME type is '$mime_type'"
+mkdir -p "$work/xdg/mime/packages"
+cp "$mime_xml" "$work/xdg/mime/packages/"
+mime_log=$(XDG_DATA_HOME="$work/xdg" update-mime-database "$work/xdg/mime" 2>&1) ||
+    fail "update-mime-database: $mime_log"
+[ -z "$mime_log" ] || fail "update-mime-database warns: $mime_log"
+grep -qxF "50:$mime_type:*.zykloide" "$work/xdg/mime/globs2" ||
+    fail "the MIME database does not know *.zykloide: $(cat "$work/xdg/mime/globs2")"
+grep -q "^MimeType=.*$mime_type;" "$work/usr/share/applications/$id.desktop" ||
+    fail "the desktop file does not name $mime_type"
+grep -q '^Exec=zykloide %f$' "$work/usr/share/applications/$id.desktop" ||
+    fail "the desktop file does not hand the opened file to the program"
+pass "MIME type $mime_type for *.zykloide valid, named by the desktop file"
 appstreamcli validate --no-net "$work/usr/share/metainfo/$id.metainfo.xml" || fail "AppStream file"
 grep -q "<release version=\"$version\"" "$work/usr/share/metainfo/$id.metainfo.xml" ||
     fail "AppStream file without a release of version $version"

@@ -45,6 +45,10 @@ height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 [ "$width" = 1001 ] && [ "$height" = 694 ] || fail "client size is ${width}x${height}, not 1001x694"
 pass "client size 1001x694"
 
+# The program's icon reaches the window manager.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window carries no 64x64 icon"
+pass "window icon 64x64"
+
 shot() { sleep 0.5; import -window "$window" "$out/$1.png"; }
 # "#RRGGBB" of one pixel of a screenshot
 pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }

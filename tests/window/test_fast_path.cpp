@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <functional>
+
 #include "render/frame_file.h"
 
 using namespace zyk;
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void onlyPlainFramesTakeTheFastPath();
     void framesEqualTheFullComposition_data();
     void framesEqualTheFullComposition();
+    void framesAreComposedOnlyToBeSeen_data();
+    void framesAreComposedOnlyToBeSeen();
 };
 
 namespace {
@@ -222,6 +226,67 @@ void TestFastPath::framesEqualTheFullComposition()
     check();
     ticks(1, 3);
     ticks(90, 4);
+}
+
+namespace {
+
+// Changes after the first frame: each leads to a whole frame, drawn with or
+// without the fixed parts' layer, or to a frame built on the last one.
+struct Change
+{
+    const char *name;
+    std::function<void(TFInter &)> apply;
+};
+
+const Change Changes[] = {
+    {"Außenkreis", [](TFInter &w) { Form(w).TB2->SetPosition(80); }},
+    {"Innenkreis", [](TFInter &w) { Form(w).TB1->SetPosition(120); }},
+    {"Innenkreis, then Außenkreis",
+     [](TFInter &w) {
+         Form(w).TB1->SetPosition(120);
+         Form(w).TB2->SetPosition(30);
+     }},
+    {"roll angle", [](TFInter &w) { SetRollAngle(w, 100.5); }},
+    {"Zahnrad", [](TFInter &w) { Form(w).CB2->setChecked(true); }},
+    {"window size", [](TFInter &w) { w.resize(w.size() - QSize(40, 20)); }},
+};
+
+} // namespace
+
+void TestFastPath::framesAreComposedOnlyToBeSeen_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(Changes)); ++i)
+        QTest::newRow(Changes[i].name) << i;
+}
+
+void TestFastPath::framesAreComposedOnlyToBeSeen()
+{
+    QFETCH(int, row);
+    TFInter w;
+    // The lesson has drawn while the window was made, but no one could see
+    // those frames: none was composed.
+    QVERIFY(w.FrameCount() >= 2);
+    QVERIFY(w.Frame().isNull());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Mismatch(w), QString());
+
+    // Any change of bits makes a new cache key: a frame equal to the one on
+    // the screen is drawn by the lesson but not composed again.
+    const qint64 shown = w.Frame().cacheKey();
+    const int frames = w.FrameCount();
+    w.Darstellung(nullptr);
+    QCOMPARE(w.FrameCount(), frames + 1);
+    QCOMPARE(w.Frame().cacheKey(), shown);
+
+    Changes[row].apply(w);
+    QVERIFY(w.Frame().cacheKey() != shown);
+    QCOMPARE(Mismatch(w), QString());
+    for (int tick = 1; tick <= 3; ++tick) {
+        w.Timer1Timer(nullptr);
+        QCOMPARE(Mismatch(w), QString());
+    }
 }
 
 ZYK_WIDGET_TEST_MAIN(TestFastPath)

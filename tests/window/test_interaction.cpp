@@ -35,6 +35,7 @@ private Q_SLOTS:
     void timerRunsTheAnimation();
     void resizeRunsTheResetPass();
     void mouseReachesTheHandlePoints();
+    void drawingAreaRollsByHand();
 
 private:
     Form ui() { return Form(*window); }
@@ -222,6 +223,57 @@ void TestInteraction::mouseReachesTheHandlePoints()
     QCOMPARE(window->FrameCount(), frames + 2);
     QTest::mouseClick(box, Qt::RightButton, {}, QPoint(10, 10));
     QCOMPARE(window->FrameCount(), frames + 2);
+}
+
+void TestInteraction::drawingAreaRollsByHand()
+{
+    // The rules are the lesson's (tests/lesson/test_hand_rolling.cpp); here
+    // the keys, the wheel and a drag reach it from the real widgets.
+    PaintBox *box = ui().PaintBox1;
+    ui().TB1->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, 10)); // a click focuses the area
+    QCOMPARE(QApplication::focusWidget(), box);
+    const QList<std::pair<Qt::Key, double>> keys{{Qt::Key_Right, 0.5},  {Qt::Key_PageUp, 360.5},
+                                                 {Qt::Key_Left, 360.0}, {Qt::Key_Home, 0.0},
+                                                 {Qt::Key_End, 1440.0}, {Qt::Key_Down, 1439.5}};
+    for (const auto &[key, angle] : keys) {
+        const int frames = window->FrameCount();
+        QTest::keyClick(box, key);
+        QCOMPARE(window->State().RollAngle, angle);
+        QCOMPARE(window->FrameCount(), frames + 1);
+    }
+    // With Ctrl the arrows are not the drawing area's.
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(window->State().RollAngle, 1439.5);
+
+    // The wheel: a notch a step, a touchpad's small pieces added up.
+    QTest::keyClick(box, Qt::Key_Home);
+    auto wheel = [box](int delta) {
+        QWheelEvent event(QPointF(100, 100), box->mapToGlobal(QPointF(100, 100)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &event);
+    };
+    wheel(240);
+    QCOMPARE(window->State().RollAngle, 1.0);
+    wheel(60);
+    QCOMPARE(window->State().RollAngle, 1.0);
+    wheel(60);
+    QCOMPARE(window->State().RollAngle, 1.5);
+    wheel(-120);
+    QCOMPARE(window->State().RollAngle, 1.0);
+
+    // A drag of the rolling circle: its centre at (583, 316) at angle 0
+    // and the pointer taken a quarter turn round the fixed centre (383, 316).
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(583, 316));
+    QTest::mouseMove(box, QPoint(383, 516));
+    QCOMPARE(window->State().RollAngle, 90.0);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(383, 516));
+
+    // The keyboard's round through the controls passes the drawing area by.
+    ui().CB2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui().CB2, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
 }
 
 ZYK_WIDGET_TEST_MAIN(TestInteraction)

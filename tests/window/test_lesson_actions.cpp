@@ -95,6 +95,16 @@ void TestLessonActions::entriesAndShortcuts_data()
                           << "Bild kopieren" << QKeySequence("Ctrl+C");
     QTest::newRow("print") << "print"
                            << "Drucken …" << QKeySequence("Ctrl+P");
+    QTest::newRow("worksheet") << "worksheet"
+                               << "Arbeitsblatt …" << QKeySequence("Ctrl+Shift+P");
+    QTest::newRow("animation") << "animation"
+                               << "Animation speichern …" << QKeySequence("Ctrl+Shift+A");
+    QTest::newRow("openLesson") << "openLesson"
+                                << "Lektion öffnen …" << QKeySequence("Ctrl+O");
+    QTest::newRow("saveLesson") << "saveLesson"
+                                << "Lektion speichern …" << QKeySequence("Ctrl+Shift+S");
+    QTest::newRow("recent") << "recent"
+                            << "Zuletzt geöffnet" << QKeySequence();
     QTest::newRow("examples") << "examples"
                               << "Beispiele" << QKeySequence();
     QTest::newRow("facts") << "facts"
@@ -142,9 +152,13 @@ void TestLessonActions::menuOrder()
     QStringList names;
     for (const QAction *action : ui().PaintBox1->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"save", "command", "copy", "print", "separator1", "examples",
-                                 "facts", "projector", "fit", "separator2", "simulation", "stop",
-                                 "fullscreen", "separator3", "quit"}));
+    QCOMPARE(names, (QStringList{"save",       "command",          "copy",
+                                 "print",      "worksheet",        "animation",
+                                 "separator1", "openLesson",       "saveLesson",
+                                 "recent",     "separatorLessons", "examples",
+                                 "facts",      "projector",        "fit",
+                                 "separator2", "simulation",       "stop",
+                                 "fullscreen", "separator3",       "quit"}));
 }
 
 void TestLessonActions::viewsFromAnyFocus_data()

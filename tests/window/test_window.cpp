@@ -238,6 +238,7 @@ void TestWindow::widerWindowShowsAxesButton()
     QCOMPARE(ui.P14->width(), 1101);
     QCOMPARE(ui.S14->geometry(), QRect(1001, 2, 24, 24));
     QVERIFY(ui.S14->isVisible());
+    QCOMPARE(ui.S14->icon().availableSizes(), QList<QSize>{QSize(20, 20)});
     const int frames = window->FrameCount();
     QTest::mouseClick(ui.S14, Qt::LeftButton);
     QVERIFY(window->State().AxesFlag);
