@@ -87,12 +87,14 @@ WorksheetDialog::WorksheetDialog(const FrameSettings &shown, QWidget *parent) : 
 
 void WorksheetDialog::AddEntry(const QString &text, const FrameSettings &curve, bool chosen)
 {
+    // The curve is stored before its row exists: every change to a row
+    // announces itself, and the summary then reads the row's curve.
+    curves_.push_back(curve);
     auto *item = new QListWidgetItem(text, list_);
     item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsDropEnabled);
-    item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
     // The curve travels with its row when the rows are moved.
-    item->setData(Qt::UserRole, int(curves_.size()));
-    curves_.push_back(curve);
+    item->setData(Qt::UserRole, int(curves_.size() - 1));
+    item->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
 }
 
 TaskSheet WorksheetDialog::Sheet() const

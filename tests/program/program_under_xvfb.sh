@@ -46,7 +46,10 @@ height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 pass "client size 1001x694"
 
 # The program's icon reaches the window manager.
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window carries no 64x64 icon"
+# (Read whole first: grep -q would leave at the first match, and with pipefail
+# the icon's long listing cut off by that counts as a failure.)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (64 x 64)" <<<"$icon" || fail "the window carries no 64x64 icon"
 pass "window icon 64x64"
 
 shot() { sleep 0.5; import -window "$window" "$out/$1.png"; }
