@@ -57,10 +57,11 @@ void PaintBox::paintEvent(QPaintEvent *event)
         // pixels onto the same device pixels of the screen, one to one.
         //
         // Only the asked-for area: after an animation tick that is a few small
-        // rectangles of the frame. In bands of at most 64 device rows: Qt's
+        // rectangles of the frame. In bands of at most 64 device rows: when
+        // the painter's clip is several rectangles, as here after a tick, Qt's
         // raster engine hands a copy of 96 rows and more to its thread pool,
-        // and for the rectangles of a tick waking the pool costs more CPU than
-        // the copy itself. The pixels are the same.
+        // and waking the pool costs more CPU than the copy itself (probed in
+        // test_paint_box). The pixels are the same.
         constexpr int Band = 64;
         const qreal ratio = frame_->devicePixelRatio();
         const QRect device(QPoint(0, 0), frame_->size());

@@ -24,12 +24,20 @@ struct Difference
     qint64 count = 0;
     QPoint first;
 
+    // The message of a failed comparison. These tests are also the probe of
+    // the raster canvas's one assumption about Qt: that QPainter sets its
+    // aliased pixels by Qt 6.4's rules, which the raster canvas follows.
     QString Describe() const
     {
-        return QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+        return QStringLiteral("%1 pixels differ from QPainter's, the first at (%2, %3). The "
+                              "raster canvas follows Qt 6.4's aliased pixel rules (cosmetic "
+                              "stroker, scan converter, midpoint ellipse); this is Qt %4: if it "
+                              "is not 6.4, its rules may have changed, otherwise the raster "
+                              "canvas is at fault")
             .arg(count)
             .arg(first.x())
-            .arg(first.y());
+            .arg(first.y())
+            .arg(QString::fromLatin1(qVersion()));
     }
 };
 

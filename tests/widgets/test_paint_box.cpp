@@ -8,6 +8,12 @@
 #include "test_main.h"
 #include "widgets/paint_box.h"
 
+#include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
+
 using namespace zyk;
 
 namespace {
@@ -49,6 +55,8 @@ private Q_SLOTS:
     void copiesFrame();
     void showFramePaintsAtOnce();
     void mouseSignals();
+    void qtThreadPoolTakesCopiesOf96Spans_data();
+    void qtThreadPoolTakesCopiesOf96Spans();
 };
 
 void PaintBoxTest::copiesFrame_data()
@@ -131,6 +139,65 @@ void PaintBoxTest::mouseSignals()
         QStringLiteral("up %1 3 4").arg(int(Qt::RightButton)),
     };
     QCOMPARE(log, expected);
+}
+
+// The paint box copies in bands of 64 rows because Qt 6.4's raster engine
+// splits a copy of 96 spans and more into pieces for its thread pool (the
+// segments of QT_THREAD_PARALLEL_FILLS in qdrawhelper.cpp) when the painter's
+// clip is not one rectangle, as in a paint event of several rectangles; a copy
+// under a clip of one rectangle, or none, takes no pool. This probe states
+// that rule. Should it fail, Qt's rule changed and the band height must follow.
+void PaintBoxTest::qtThreadPoolTakesCopiesOf96Spans_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("pooled");
+    // The clip: columns 0-99 and 150-249.
+    QTest::newRow("64 rows in one rectangle of the clip") << 100 << 64 << false;
+    QTest::newRow("95 rows in one rectangle of the clip") << 100 << 95 << false;
+    QTest::newRow("96 rows in one rectangle of the clip") << 100 << 96 << true;
+    QTest::newRow("48 rows across both rectangles") << 300 << 48 << true;
+}
+
+void PaintBoxTest::qtThreadPoolTakesCopiesOf96Spans()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    QFETCH(bool, pooled);
+
+    // The pool's only thread is kept busy: a copy that hands work to the pool
+    // can finish only once that thread is free again.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore started, release;
+    std::atomic<bool> finished = false;
+    pool->start([&] {
+        started.release();
+        release.tryAcquire(1, 500);
+        finished = true;
+    });
+    started.acquire();
+    const QImage frame = PatternImage(QSize(300, rows));
+    QImage target(frame.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&target);
+        painter.setClipRegion(QRegion(0, 0, 100, rows) + QRegion(150, 0, 100, rows));
+        painter.drawImage(QRectF(0, 0, width, rows), frame, QRect(0, 0, width, rows));
+    }
+    const bool waited = finished;
+    release.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    QVERIFY2(waited == pooled,
+             qPrintable(QStringLiteral("Qt %1 %2 a copy of %3 rows, %4 pixels wide, under a clip "
+                                       "of two rectangles to its thread pool; the paint box's "
+                                       "bands of 64 rows assume Qt 6.4's rule (from 96 spans "
+                                       "on): measure again and set the band height anew")
+                            .arg(QString::fromLatin1(qVersion()),
+                                 waited ? QStringLiteral("hands") : QStringLiteral("does not hand"))
+                            .arg(rows)
+                            .arg(width)));
 }
 
 ZYK_WIDGET_TEST_MAIN(PaintBoxTest)
