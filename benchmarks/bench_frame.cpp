@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame of the lesson window costs at the heaviest setting (16 turns,
-// both curves, gear form, inner radius 300), against clearing a bitmap of the
-// drawing area's size and copying it, as the window once did with every frame:
-// an animation tick (composed and put on the screen) during the last of the 16
-// turns, and a whole frame after a slider change ("Verschiebung" 0 <-> 1, and
-// "Innenkreis" 300 <-> 299, where one of the two settings never closes within
-// the 16 turns). CPU time per frame; baseline and subject alternate for several
-// rounds.
+// both curves, gear form, inner radius 300, outer radius 200 and 50), against
+// clearing a bitmap of the drawing area's size and copying it, as the window
+// once did with every frame:
+// - an animation tick (composed and put on the screen) during the last of the
+//   16 turns, also against its floor: clearing only the rectangles the tick
+//   changes and putting them on the screen through the same paint box;
+// - a whole frame after a slider change ("Verschiebung" 0 <-> 1, and
+//   "Innenkreis" 300 <-> 299, where one of the two settings never closes
+//   within the 16 turns);
+// - a drag of "Innenkreis": the values one after another as a drag delivers
+//   them, at the designed size and at full screen.
+// CPU time per frame; baseline and subject alternate for several rounds.
 #include "interleaved.h"
+#include "lesson/frame_settings.h"
+#include "render/frame_layers.h"
+#include "widgets/paint_box.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int Rounds = 7;
 constexpr double BatchMicros = 150000;
+constexpr double StartAngle = 15 * 360; // the last turn, where the curves are longest
 
 double ClearAndCopy(QImage &frame, QImage &screen)
 {
@@ -28,6 +39,153 @@ double ClearAndCopy(QImage &frame, QImage &screen)
         BatchMicros);
 }
 
+// One tick of the window, kept in the last turn.
+void Tick(zyk::TFInter &window)
+{
+    if (window.State().RollAngle < StartAngle)
+        bench::SetRollAngle(window, StartAngle);
+    window.Timer1Timer(nullptr);
+}
+
+// The areas that a run of ticks changes, as the window's layered frames report
+// them for the same states.
+std::vector<QRegion> TickAreas(zyk::TFInter &window, int ticks)
+{
+    bench::SetRollAngle(window, StartAngle);
+    zyk::LayeredFrame layers;
+    QImage frame;
+    std::vector<QRegion> areas;
+    for (int i = 0; i <= ticks; ++i) {
+        zyk::FrameInput input = zyk::FrameInputOf(window.TheLesson().Settings());
+        input.State = window.State();
+        const QRegion changed = layers.Compose(frame, input.State, input.Size, input.Switches);
+        if (i > 0) // the first is the whole frame
+            areas.push_back(changed);
+        Tick(window);
+    }
+    return areas;
+}
+
+// The floor of a tick: its changed rectangles cleared and put on the screen
+// through a paint box, nothing composed.
+class TickFloor
+{
+public:
+    TickFloor(QSize size, std::vector<QRegion> areas)
+        : frame_(size, QImage::Format_RGB32), areas_(std::move(areas))
+    {
+        frame_.fill(Qt::white);
+        box_.resize(size);
+        box_.SetFrame(&frame_);
+        box_.show();
+        QApplication::processEvents();
+    }
+
+    void Next()
+    {
+        const QRegion &area = areas_[next_++ % areas_.size()];
+        for (const QRect &rect : area) {
+            const QRect r = rect & frame_.rect();
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                auto *row = reinterpret_cast<quint32 *>(frame_.scanLine(y));
+                std::fill(row + r.left(), row + r.right() + 1, 0xFFFFFFFFu);
+            }
+        }
+        box_.ShowFrame(area);
+    }
+
+private:
+    QImage frame_;
+    std::vector<QRegion> areas_;
+    std::size_t next_ = 0;
+    zyk::PaintBox box_;
+};
+
+// "Innenkreis" as a drag delivers it: 125 motion events a second move the
+// thumb by one to three values each, down from 300 to 200 and back.
+std::vector<int> DragValues()
+{
+    static constexpr int Steps[] = {1, 2, 1, 3, 2, 2, 1};
+    std::vector<int> down;
+    int value = 300;
+    for (std::size_t i = 0; value > 200; ++i) {
+        value = std::max(200, value - Steps[i % std::size(Steps)]);
+        down.push_back(value);
+    }
+    std::vector<int> values = down;
+    for (auto it = down.rbegin() + 1; it != down.rend(); ++it)
+        values.push_back(*it);
+    values.push_back(300);
+    return values;
+}
+
+std::string Label(int width, int height, int outer)
+{
+    return std::to_string(width) + "x" + std::to_string(height) + ", outer " +
+           std::to_string(outer);
+}
+
+void TickAndChanges(int width, int height, int outer)
+{
+    zyk::TFInter window;
+    window.show();
+    bench::MakeHeaviest(window, width, height, outer);
+    zyk::test::Form ui(window);
+    QImage frame(width, height, QImage::Format_RGB32);
+    QImage screen(width, height, QImage::Format_RGB32);
+    const std::string label = Label(width, height, outer);
+
+    const bench::Comparison tick = bench::Interleave(
+        Rounds, [&] { return ClearAndCopy(frame, screen); },
+        [&] { return bench::MicrosPerCall([&] { Tick(window); }, BatchMicros); });
+    bench::Report("tick / clear+copy " + label, tick, "us");
+
+    TickFloor floor(QSize(width, height), TickAreas(window, 400));
+    const bench::Comparison toFloor = bench::Interleave(
+        Rounds, [&] { return bench::MicrosPerCall([&] { floor.Next(); }, BatchMicros); },
+        [&] { return bench::MicrosPerCall([&] { Tick(window); }, BatchMicros); });
+    bench::Report("tick / its floor " + label, toFloor, "us");
+
+    bench::SetRollAngle(window, 16 * 360);
+    const bench::Comparison change = bench::Interleave(
+        Rounds, [&] { return ClearAndCopy(frame, screen); },
+        [&] {
+            return bench::MicrosPerCall(
+                [&] { ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0); }, BatchMicros);
+        });
+    bench::Report("offset 0 <-> 1 / clear+copy " + label, change, "us");
+
+    // "Innenkreis" 300 <-> 299: the fixed wheel changes too, and at 299 the
+    // curves close only after 50 turns, so all 16 turns are drawn.
+    const bench::Comparison inner = bench::Interleave(
+        Rounds, [&] { return ClearAndCopy(frame, screen); },
+        [&] {
+            return bench::MicrosPerCall(
+                [&] { ui.TB1->SetPosition(ui.TB1->Position() == 300 ? 299 : 300); }, BatchMicros);
+        });
+    bench::Report("inner 300 <-> 299 / clear+copy " + label, inner, "us");
+}
+
+void Drag(int width, int height, int outer)
+{
+    zyk::TFInter window;
+    window.show();
+    bench::MakeHeaviest(window, width, height, outer);
+    bench::SetRollAngle(window, 16 * 360);
+    zyk::test::Form ui(window);
+    QImage frame(width, height, QImage::Format_RGB32);
+    QImage screen(width, height, QImage::Format_RGB32);
+    const std::vector<int> values = DragValues();
+    std::size_t next = 0;
+    const bench::Comparison drag = bench::Interleave(
+        Rounds, [&] { return ClearAndCopy(frame, screen); },
+        [&] {
+            return bench::MicrosPerCall(
+                [&] { ui.TB1->SetPosition(values[next++ % values.size()]); }, BatchMicros);
+        });
+    bench::Report("drag frame / clear+copy " + Label(width, height, outer), drag, "us");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -38,49 +196,11 @@ int main(int argc, char **argv)
     std::printf("Frames at the heaviest setting against clearing and copying the bitmap "
                 "(CPU time of the process, platform %s):\n",
                 qgetenv("QT_QPA_PLATFORM").constData());
-    for (const bench::FrameArea size : bench::FrameAreas) {
-        zyk::TFInter window;
-        window.show();
-        bench::MakeHeaviest(window, size.width, size.height);
-        zyk::test::Form ui(window);
-        QImage frame(size.width, size.height, QImage::Format_RGB32);
-        QImage screen(size.width, size.height, QImage::Format_RGB32);
-        const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
-
-        const bench::Comparison tick = bench::Interleave(
-            Rounds, [&] { return ClearAndCopy(frame, screen); },
-            [&] {
-                return bench::MicrosPerCall(
-                    [&] {
-                        // Stay in the last turn, where the curves are longest.
-                        if (window.State().RollAngle < 15 * 360)
-                            bench::SetRollAngle(window, 15 * 360);
-                        window.Timer1Timer(nullptr);
-                    },
-                    BatchMicros);
-            });
-        bench::Report("tick frame " + label, tick, "us");
-
-        bench::SetRollAngle(window, 16 * 360);
-        const bench::Comparison change = bench::Interleave(
-            Rounds, [&] { return ClearAndCopy(frame, screen); },
-            [&] {
-                return bench::MicrosPerCall(
-                    [&] { ui.TB3->SetPosition(ui.TB3->Position() == 0 ? 1 : 0); }, BatchMicros);
-            });
-        bench::Report("full frame after a slider change " + label, change, "us");
-
-        // "Innenkreis" 300 <-> 299: the fixed wheel changes too, and at 299 the
-        // curves close only after 50 turns, so all 16 turns are drawn.
-        const bench::Comparison inner = bench::Interleave(
-            Rounds, [&] { return ClearAndCopy(frame, screen); },
-            [&] {
-                return bench::MicrosPerCall(
-                    [&] { ui.TB1->SetPosition(ui.TB1->Position() == 300 ? 299 : 300); },
-                    BatchMicros);
-            });
-        bench::Report("full frame, inner radius 300 <-> 299 " + label, inner, "us");
-        ui.TB1->SetPosition(300);
+    for (const int outer : {200, 50}) {
+        for (const bench::FrameArea size : bench::FrameAreas)
+            TickAndChanges(size.width, size.height, outer);
     }
+    for (const bench::FrameArea size : {bench::FrameArea{826, 665}, bench::FrameArea{1280, 1024}})
+        Drag(size.width, size.height, 200);
     return 0;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a whole frame costs through the raster canvas against the same frame
 // through PainterCanvas on a QImage (QPainter), at the heaviest setting (both
-// curves, gear form, inner radius 300, outer radius 200, 16 turns) and with an
-// inner radius of 299, whose curves do not close within the 16 turns, in the
-// designed drawing area and a large one. CPU time per frame; the two alternate
+// curves, gear form, inner radius 300, outer radius 200 and 50, 16 turns) and
+// with an inner radius of 299, whose curves do not close within the 16 turns,
+// in the designed drawing area and a large one. CPU time per frame; the two alternate
 // for several rounds.
 #include "interleaved.h"
 
@@ -15,18 +15,20 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int Rounds = 9;
 constexpr double BatchMicros = 200000;
 
-zyk::FrameSettings Heaviest(int width, int height, int inner)
+zyk::FrameSettings Heaviest(int width, int height, int inner, int outer)
 {
     zyk::FrameSettings s;
     s.Width = width;
     s.Height = height;
     s.Inner = inner;
-    s.Outer = 200;
+    s.Outer = outer;
     s.Angle = 16 * 360;
     s.Turns = 16;
     s.Curve = zyk::CurveMode::BothCurves;
@@ -64,8 +66,8 @@ int main(int argc, char **argv)
         QImage painted(size.width, size.height, QImage::Format_RGB32);
         QImage rastered(size.width, size.height, QImage::Format_RGB32);
         const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
-        for (const int inner : {300, 299}) {
-            const zyk::FrameSettings o = Heaviest(size.width, size.height, inner);
+        for (const auto [inner, outer] : {std::pair{300, 200}, {300, 50}, {299, 200}}) {
+            const zyk::FrameSettings o = Heaviest(size.width, size.height, inner, outer);
             const bench::Comparison c = bench::Interleave(
                 Rounds,
                 [&] {
@@ -74,9 +76,8 @@ int main(int argc, char **argv)
                 [&] {
                     return bench::MicrosPerCall([&] { ThroughRaster(rastered, o); }, BatchMicros);
                 });
-            bench::Report((inner == 300 ? "heaviest frame, raster/painter "
-                                        : "inner radius 299, raster/painter ") +
-                              label,
+            bench::Report("inner " + std::to_string(inner) + ", outer " + std::to_string(outer) +
+                              ", raster/painter " + label,
                           c, "us");
         }
     }

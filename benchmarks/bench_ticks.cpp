@@ -1,28 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How many animation ticks per second the lesson window keeps with the heaviest
-// picture (16 turns near their end, both curves, gear form, inner radius 300)
-// at the shortest delay ("Verzögerung" 1), against the same timer with an empty
-// handler; and the share of a CPU core the process takes meanwhile, at delay 1
-// and at delay 50, against the empty timer at the same delay. Subject and
-// baseline alternate for several rounds. Runs offscreen unless QT_QPA_PLATFORM
-// says otherwise (e.g. xcb under Xvfb).
+// picture (16 turns near their end, both curves, gear form, inner radius 300,
+// outer radius 200 and 50) at the shortest delay ("Verzögerung" 1), against the
+// same timer with an empty handler; and the share of a CPU core the process
+// takes meanwhile, at delay 1 and at delay 50, against the empty timer at the
+// same delay. Under Xvfb (an X display of a local Xvfb) also the X server's
+// share during both. Subject and baseline alternate for several rounds. Runs
+// offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb under Xvfb).
 #include "interleaved.h"
 #include "widgets/spin_edit.h"
 #include "widgets/window_timer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 struct Run
 {
     double ticksPerSecond = 0.0;
-    double cpuShare = 0.0; // of one core, user and system time of the process
+    double cpuShare = 0.0;    // of one core, user and system time of the process
+    double serverShare = 0.0; // the same of the X server, when it is a local Xvfb
 };
+
+// The local Xvfb that serves DISPLAY, found by its command line; 0 if none.
+int XvfbProcess()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return 0;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toInt() <= 0 || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> words = file.readAll().split('\0');
+        if (!words.isEmpty() && words[0].endsWith("Xvfb") && words.contains(display))
+            return pid.toInt();
+    }
+    return 0;
+}
+
+// User and system time of another process, in seconds.
+double OtherCpuSeconds(int pid)
+{
+    if (pid <= 0)
+        return 0.0;
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray stat = file.readAll();
+    // The fields after the command's closing parenthesis; utime and stime are
+    // the 14th and 15th of the whole line.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0.0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+const int server = XvfbProcess();
 
 double ProcessCpuSeconds()
 {
@@ -37,6 +79,7 @@ template <typename Count> Run Measure(int ms, Count &&count)
 {
     const int start = count();
     const double cpuStart = ProcessCpuSeconds();
+    const double serverStart = OtherCpuSeconds(server);
     QElapsedTimer clock;
     clock.start();
     // A real event loop, which sleeps between events as the program's does.
@@ -44,7 +87,8 @@ template <typename Count> Run Measure(int ms, Count &&count)
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    return Run{(count() - start) / seconds, (ProcessCpuSeconds() - cpuStart) / seconds};
+    return Run{(count() - start) / seconds, (ProcessCpuSeconds() - cpuStart) / seconds,
+               (OtherCpuSeconds(server) - serverStart) / seconds};
 }
 
 Run EmptyTimer(int delay, int ms)
@@ -72,6 +116,38 @@ Run LessonTimer(zyk::TFInter &window, int delay, int ms)
     return run;
 }
 
+// Ticks per second and CPU shares at one delay, the lesson window against the
+// empty timer.
+void Compare(zyk::TFInter &window, int outer, int delay)
+{
+    const int ms = delay == 1 ? 1500 : 2000;
+    std::vector<Run> empty, lesson;
+    const bench::Comparison rate = bench::Interleave(
+        delay == 1 ? 5 : 3,
+        [&] {
+            empty.push_back(EmptyTimer(delay, ms));
+            return empty.back().ticksPerSecond;
+        },
+        [&] {
+            lesson.push_back(LessonTimer(window, delay, ms));
+            return lesson.back().ticksPerSecond;
+        });
+    auto shares = [&](double Run::*share) {
+        bench::Comparison c;
+        for (std::size_t i = 0; i < empty.size(); ++i) {
+            c.baseline.push_back(100.0 * (empty[i].*share));
+            c.subject.push_back(100.0 * (lesson[i].*share));
+            c.ratios.push_back(c.baseline.back() > 0 ? c.subject.back() / c.baseline.back() : 0.0);
+        }
+        return c;
+    };
+    const std::string at = " outer " + std::to_string(outer) + ", delay " + std::to_string(delay);
+    bench::Report("ticks per second" + at, rate, "ticks/s");
+    bench::Report("CPU share of the process" + at, shares(&Run::cpuShare), "% core");
+    if (server > 0)
+        bench::Report("CPU share of the X server" + at, shares(&Run::serverShare), "% core");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,35 +155,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zyk::TFInter window;
-    window.show();
-    bench::MakeHeaviest(window, 826, 665);
-
     std::printf("Animation at the heaviest setting against an empty timer (platform %s):\n",
                 qgetenv("QT_QPA_PLATFORM").constData());
-    for (const int delay : {1, 50}) {
-        const int ms = delay == 1 ? 1500 : 2000;
-        std::vector<Run> empty, lesson;
-        const bench::Comparison rate = bench::Interleave(
-            delay == 1 ? 5 : 3,
-            [&] {
-                empty.push_back(EmptyTimer(delay, ms));
-                return empty.back().ticksPerSecond;
-            },
-            [&] {
-                lesson.push_back(LessonTimer(window, delay, ms));
-                return lesson.back().ticksPerSecond;
-            });
-        bench::Comparison cpu;
-        for (std::size_t i = 0; i < empty.size(); ++i) {
-            cpu.baseline.push_back(100.0 * empty[i].cpuShare);
-            cpu.subject.push_back(100.0 * lesson[i].cpuShare);
-            cpu.ratios.push_back(cpu.baseline.back() > 0 ? cpu.subject.back() / cpu.baseline.back()
-                                                         : 0.0);
-        }
-        const std::string at = " at delay " + std::to_string(delay);
-        bench::Report("ticks per second" + at, rate, "ticks/s");
-        bench::Report("CPU share of the process" + at, cpu, "% core");
+    for (const int outer : {200, 50}) {
+        zyk::TFInter window;
+        window.show();
+        bench::MakeHeaviest(window, 826, 665, outer);
+        for (const int delay : {1, 50})
+            Compare(window, outer, delay);
     }
     return 0;
 }

@@ -101,14 +101,17 @@ inline void SetRollAngle(zyk::TFInter &window, double angle)
 }
 
 // The heaviest picture: 16 turns, both curves, gear form, inner radius 300, in a
-// lesson window whose drawing area has the given size.
-inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight)
+// lesson window whose drawing area has the given size. The outer radius sets the
+// rolling wheel's size: at 200, its largest, the moving parts cover about 43 %
+// of the designed drawing area per tick, at 50 about 4 %.
+inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight, int outer = 50)
 {
     zyk::test::Form ui(window);
     const QSize chrome = window.size() - ui.P12->size();
     window.resize(QSize(panelWidth, panelHeight) + chrome);
     QApplication::processEvents();
     ui.TB1->SetPosition(300);
+    ui.TB2->SetPosition(outer);
     ui.TB4->SetPosition(16);
     ui.CB2->setChecked(true);
     ui.R3->setChecked(true);
