@@ -2,6 +2,7 @@
 #include "render/frame_file.h"
 
 #include "render/painter_canvas.h"
+#include "render/raster_frame.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -110,8 +111,8 @@ QImage PictureImage(const FrameSettings &settings)
     QImage image(settings.Width, settings.Height, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    DrawPicture(painter, settings);
+    FrameInput frame = FrameInputOf(settings);
+    ComposeWholeFrame(image, image.size(), 1.0, frame.State, frame.Size, frame.Switches);
     return image;
 }
 

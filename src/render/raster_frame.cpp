@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/raster_frame.h"
 
+#include "raster/frame_raster.h"
 #include "raster/raster_canvas.h"
 #include "render/device_frame.h"
 #include "render/painter_text.h"
@@ -26,16 +27,15 @@ bool ComposeRasterAtDeviceRatio(QImage &image, QSize logical, qreal ratio, Lesso
         image.setDevicePixelRatio(ratio);
     }
     raster::PixelBuffer pixels = PixelsOf(image);
-    pixels.Fill(raster::PixelOf(colors::White));
-    const QRectF clip = FrameClip(logical);
-    PainterTextFrontEnd text(image, clip);
-    const double scale = raster::PainterScale(ratio);
-    raster::RasterCanvas canvas(
-        pixels, scale, raster::DeviceClip(clip.x(), clip.y(), clip.width(), clip.height(), scale),
-        &text);
-    Darstellungx(canvas, state, size, switches);
-    canvas.Flush();
-    return canvas.Exact();
+    PainterTextFrontEnd text(image, FrameClip(logical));
+    return raster::ComposeFrame(pixels, ratio, state, size, switches, &text);
+}
+
+void ComposeWholeFrame(QImage &image, QSize logical, qreal ratio, LessonState &state,
+                       const FrameSize &size, const SceneSwitches &switches)
+{
+    if (!ComposeRasterAtDeviceRatio(image, logical, ratio, state, size, switches))
+        ComposeAtDeviceRatio(image, logical, ratio, state, size, switches);
 }
 
 } // namespace zyk

@@ -17,10 +17,17 @@ namespace zyk {
 // detached first, so the buffer writes only into this image).
 raster::PixelBuffer PixelsOf(QImage &image);
 
-// As ComposeAtDeviceRatio, through the raster canvas. Returns whether the
+// As ComposeAtDeviceRatio, through the raster canvas (logical is the panel's
+// size in size). Returns whether the
 // raster canvas drew the whole frame exactly; when not, the image must be
 // composed again with ComposeAtDeviceRatio.
 bool ComposeRasterAtDeviceRatio(QImage &image, QSize logical, qreal ratio, LessonState &state,
                                 const FrameSize &size, const SceneSwitches &switches);
+
+// The whole frame of the window and of a picture file: through the raster
+// canvas, and through QPainter (ComposeAtDeviceRatio) where the raster canvas
+// cannot draw it exactly. The same pixels either way.
+void ComposeWholeFrame(QImage &image, QSize logical, qreal ratio, LessonState &state,
+                       const FrameSize &size, const SceneSwitches &switches);
 
 } // namespace zyk

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson tells the window to show, done on its widgets. A widget set
 // here raises no event of its own: the lesson has run the handler already.
-#include "render/device_frame.h"
-#include "render/painter_canvas.h"
+#include "render/raster_frame.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSignalBlocker>
 
 #include <stdexcept>
@@ -42,20 +40,10 @@ void TFInter::ShowFrame(const FrameOrder &order)
         return;
     const QSize size(order.Size.PanelWidth, order.Size.PanelHeight);
     const qreal ratio = ui->PaintBox1->devicePixelRatioF();
-    if (ratio != 1.0) {
-        // High-DPI screens: the whole frame at device resolution.
-        ComposeAtDeviceRatio(FrameBitmap, size, ratio, order.State, order.Size, order.Switches);
-        layers_.Invalidate();
-        ui->PaintBox1->ShowFrame();
-    } else if (!FastPathApplies(order.Switches, order.State, 1.0)) {
-        // The full composition, and all of it to the screen.
-        if (FrameBitmap.size() != size || FrameBitmap.devicePixelRatio() != 1.0)
-            FrameBitmap = QImage(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&FrameBitmap);
-            PainterCanvas canvas(painter);
-            Darstellungx(canvas, order.State, order.Size, order.Switches);
-        }
+    if (ratio != 1.0 || !FastPathApplies(order.Switches, order.State, 1.0)) {
+        // The whole frame, at the screen's device resolution, and all of it
+        // to the screen.
+        ComposeWholeFrame(FrameBitmap, size, ratio, order.State, order.Size, order.Switches);
         layers_.Invalidate();
         ui->PaintBox1->ShowFrame();
     } else {

@@ -7,6 +7,7 @@
 // its frame at the screen's device resolution, and the drawing area shows
 // that frame pixel for pixel, also while the animation runs.
 #include "app/lesson_window.h"
+#include "render/device_frame.h"
 #include "render/frame_file.h"
 #include "test_main.h"
 #include "window/desktop_citizen.h"
@@ -89,6 +90,16 @@ void TestScreens::startsWholeOnTheScreen()
     const QImage &image = window.Frame();
     QCOMPARE(image.devicePixelRatio(), ratio);
     QCOMPARE(image.size(), (QSizeF(ui.P12->size()) * ratio).toSize());
+    // The very pixels QPainter draws at this ratio, whichever canvas drew them.
+    {
+        QImage painted;
+        LessonState state = window.State();
+        ComposeAtDeviceRatio(painted, ui.P12->size(), ratio, state,
+                             FrameSize{ui.P12->width(), ui.P12->height(), ui.PaintBox1->width(),
+                                       ui.PaintBox1->height()},
+                             SceneSwitches{});
+        QVERIFY(image == painted);
+    }
     if (ratio == 1.0)
         return;
     // No dark line along the right and bottom edges, where this frame has
