@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         QImage painted(size.width, size.height, QImage::Format_RGB32);
         QImage rastered(size.width, size.height, QImage::Format_RGB32);
         const std::string label = std::to_string(size.width) + "x" + std::to_string(size.height);
-        for (const auto [inner, outer] : {std::pair{300, 200}, {300, 50}, {299, 200}}) {
+        for (const auto &[inner, outer] : {std::pair{300, 200}, {300, 50}, {299, 200}}) {
             const zyk::FrameSettings o = Heaviest(size.width, size.height, inner, outer);
             const bench::Comparison c = bench::Interleave(
                 Rounds,

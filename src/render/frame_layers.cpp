@@ -2,10 +2,9 @@
 #include "render/frame_layers.h"
 
 #include "draw/rolling_circle_scene.h"
-#include "render/painter_canvas.h"
-
-#include <QPainter>
-#include <QPolygon>
+#include "raster/raster_canvas.h"
+#include "render/device_frame.h"
+#include "render/raster_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,41 +84,42 @@ QVector<QRect> Merged(QVector<QRect> rects, const QRect &fixedBox)
     return rects;
 }
 
-// Draws onto painter (an image with the given rectangle) the pieces that take a
-// curve's polyline from segments 1 ... from to segments 1 ... to, in the pen
-// the painter has; returns the box they cover. The canvas's MoveTo, LineTo ...
-// would become one drawPolyline call; the same call is made here directly,
-// without collecting the points one by one.
-QRect DrawCurvePieces(QPainter &painter, const QRect &image, std::span<const Point> points,
-                      int from, int to, int period, int shiftX)
+// Draws onto canvas (on an image with the given rectangle) the pieces that take
+// a curve's polyline from segments 1 ... from to segments 1 ... to, in the pen
+// the canvas has, each piece a polyline of its own; returns the box they cover.
+QRect DrawCurvePieces(Canvas &canvas, const QRect &image, std::span<const Point> points, int from,
+                      int to, int period, int shiftX)
 {
     const QRect inside = image.adjusted(2, 2, -2, -2);
     std::vector<CurvePiece> pieces;
     CurvePieces(points, from, to, period, inside, shiftX, pieces);
     QRect covered;
-    QPolygon path;
     for (const CurvePiece &piece : pieces) {
         const Point first = points[std::size_t(piece.from)];
         int x1 = first.x, x2 = first.x, y1 = first.y, y2 = first.y;
-        path.resize(piece.to - piece.from + 1);
-        QPoint *out = path.data();
-        for (int i = piece.from; i <= piece.to; ++i) {
+        canvas.MoveTo(first.x + shiftX, first.y);
+        for (int i = piece.from + 1; i <= piece.to; ++i) {
             const Point p = points[std::size_t(i)];
-            *out++ = QPoint(p.x + shiftX, p.y);
+            canvas.LineTo(p.x + shiftX, p.y);
             x1 = std::min(x1, p.x);
             x2 = std::max(x2, p.x);
             y1 = std::min(y1, p.y);
             y2 = std::max(y2, p.y);
         }
-        painter.drawPolyline(path);
         covered |= Box(double(x1) + shiftX, y1, double(x2) + shiftX, y2) & image;
     }
+    canvas.MoveTo(0, 0); // ends the last piece's polyline
     return covered;
 }
 
+// The device pixels of a rectangle, as the raster canvas's clip.
+raster::PixelRect ClipOf(const QRect &r)
+{
+    return raster::PixelRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
 // Copies area of from onto the same area of to, both RGB32 of one size, row by
-// row. Cheaper than the painter, which hands rectangles of 96 rows and more to
-// its thread pool: waking it costs more than a copy of this size.
+// row.
 void CopyArea(QImage &to, const QImage &from, const QRect &area)
 {
     const std::size_t bytes = std::size_t(area.width()) * 4;
@@ -184,6 +184,7 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
     }
     if (frame.isNull())
         return {};
+    exact_ = true;
 
     const bool whole = !valid_ || !(key == key_) || frame.constBits() != frameBits_;
     QVector<QRect> rects;
@@ -223,6 +224,8 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
         curvesStale_ = true;
         staleAngle_ = state.RollAngle;
         frameBits_ = frame.constBits();
+        if (!exact_)
+            DrawWithPainter(frame, state, size, switches);
         return QRegion(frame.rect());
     } else {
         if (!fixedValid_) {
@@ -249,11 +252,22 @@ QRegion LayeredFrame::Compose(QImage &frame, LessonState &state, const FrameSize
     }
     Recompose(frame, context, layout, rects);
     frameBits_ = frame.constBits();
+    if (!exact_) {
+        DrawWithPainter(frame, state, size, switches);
+        return QRegion(frame.rect());
+    }
 
     QRegion changed;
     for (const QRect &rect : std::as_const(rects))
         changed += rect;
     return changed;
+}
+
+void LayeredFrame::DrawWithPainter(QImage &frame, LessonState &state, const FrameSize &size,
+                                   const SceneSwitches &switches)
+{
+    ComposeAtDeviceRatio(frame, frame.size(), 1.0, state, size, switches);
+    valid_ = fixedValid_ = false;
 }
 
 void LayeredFrame::BuildFixedLayer(LessonState &state, const FrameSize &size,
@@ -262,12 +276,11 @@ void LayeredFrame::BuildFixedLayer(LessonState &state, const FrameSize &size,
     const QSize panel(size.PanelWidth, size.PanelHeight);
     if (fixed_.size() != panel)
         fixed_ = QImage(panel, QImage::Format_RGB32);
-    QPainter painter(&fixed_);
-    // With a clip rectangle the raster engine writes aliased line pixels
-    // directly instead of blending them one by one; the pixels are the same.
-    painter.setClipRect(fixed_.rect());
-    PainterCanvas canvas(painter);
+    raster::PixelBuffer pixels = PixelsOf(fixed_);
+    raster::RasterCanvas canvas(pixels);
     DrawFixedParts(canvas, state, size, switches);
+    canvas.Flush();
+    exact_ &= canvas.Exact();
 }
 
 void LayeredFrame::DrawFixedParts(Canvas &canvas, LessonState &state, const FrameSize &size,
@@ -290,9 +303,10 @@ void LayeredFrame::ClearCurveLayer()
         curveBounds_ = QRect();
         return;
     }
-    QPainter painter(&curves_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(curveBounds_, Qt::transparent);
+    const QRect area = curveBounds_ & curves_.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memset(curves_.scanLine(y) + std::size_t(area.left()) * 4, 0,
+                    std::size_t(area.width()) * 4);
     curveBounds_ = QRect();
 }
 
@@ -441,24 +455,27 @@ QRect LayeredFrame::ExtendCurves(const SceneLayout &layout, double angle)
     }
 
     if (curves_.isNull()) {
-        curves_ = QImage(fixed_.size(), QImage::Format_ARGB32_Premultiplied);
-        curves_.fill(Qt::transparent);
+        // Zero marks a pixel without curve: every pixel drawn is opaque.
+        // (QImage::fill would make it opaque black.)
+        curves_ = QImage(fixed_.size(), QImage::Format_RGB32);
+        std::memset(curves_.bits(), 0, std::size_t(curves_.sizeInBytes()));
     }
-    QPainter painter(&curves_);
-    painter.setClipRect(curves_.rect());
-    PainterCanvas canvas(painter);
+    raster::PixelBuffer pixels = PixelsOf(curves_);
+    raster::RasterCanvas canvas(pixels);
     // The curves' pen: red over the wheels, black in the pure-curve view.
     canvas.SetPenColor(pure_ ? colors::Black : colors::Red);
     for (Wanted &w : curves) {
         if (w.count == w.kept.count && w.closed == w.kept.closed)
             continue;
-        const QRect box = DrawCurvePieces(painter, curves_.rect(), w.points, w.kept.count, w.count,
+        const QRect box = DrawCurvePieces(canvas, curves_.rect(), w.points, w.kept.count, w.count,
                                           w.vertices.Period(), layout.shiftX);
         curveBounds_ |= box;
         changed |= box;
         w.kept.count = w.count;
         w.kept.closed = w.closed;
     }
+    canvas.Flush();
+    exact_ &= canvas.Exact();
     return changed;
 }
 
@@ -501,9 +518,8 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
     const double angle = state.RollAngle;
     if (fixedValid_)
         CopyArea(frame, fixed_, frame.rect());
-    QPainter painter(&frame);
-    painter.setClipRect(frame.rect());
-    PainterCanvas canvas(painter);
+    raster::PixelBuffer pixels = PixelsOf(frame);
+    raster::RasterCanvas canvas(pixels);
     if (!fixedValid_)
         DrawFixedParts(canvas, state, size, switches);
     const FrameContext onFrame = MakeFrameContext(canvas, state, size, switches);
@@ -515,14 +531,16 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
     const int n = std::max(0, RoundToPixel(angle));
     if (n > 0) {
         if (layout.epi)
-            DrawCurvePieces(painter, frame.rect(), epiVertices_.UpTo(n, trig_), 0, n,
+            DrawCurvePieces(canvas, frame.rect(), epiVertices_.UpTo(n, trig_), 0, n,
                             epiVertices_.Period(), layout.shiftX);
         if (layout.hypo)
-            DrawCurvePieces(painter, frame.rect(), hypoVertices_.UpTo(n, trig_), 0, n,
+            DrawCurvePieces(canvas, frame.rect(), hypoVertices_.UpTo(n, trig_), 0, n,
                             hypoVertices_.Period(), layout.shiftX);
     }
     if (!pure_)
         DrawArmsAndMarkers(onFrame, layout);
+    canvas.Flush();
+    exact_ &= canvas.Exact();
 }
 
 void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,
@@ -530,25 +548,20 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
 {
     if (rects.isEmpty())
         return;
-    // The layers are laid by the loops above, the wheels, arms and markers
-    // drawn by the painter, on the same pixels: a frame still shared with a copy
-    // is detached now, before the painter takes its pixels.
-    frame.bits();
-    QPainter painter(&frame);
-    PainterCanvas canvas(painter);
-    const FrameContext onFrame = On(canvas, context);
+    raster::PixelBuffer pixels = PixelsOf(frame);
     // The boxes of the moving parts, one per curve shown, epicycloid first.
     qsizetype box = 0;
     const QRect epiBox = layout.epi ? lastMoving_.value(box++) : QRect();
     const QRect hypoBox = layout.hypo ? lastMoving_.value(box++) : QRect();
     for (const QRect &rect : rects) {
-        painter.setClipRect(rect);
+        raster::RasterCanvas canvas(pixels, 1.0, ClipOf(rect));
+        const FrameContext onFrame = On(canvas, context);
         // In the scene's order: fixed parts, rolling wheels, curves, arms and
         // markers.
         CopyArea(frame, fixed_, rect);
         // A curve's wheel, arm and markers lie wholly inside its box, so one
         // whose box misses the rectangle draws nothing there and is left out;
-        // the pens are set as before. Both curves draw the fixed centre's marker,
+        // the pens are set as in the whole scene. Both curves draw the fixed centre's marker,
         // the second over the first's tracing point: where that marker is, both
         // draw their arms and markers.
         SceneLayout here = layout;
@@ -563,6 +576,7 @@ void LayeredFrame::Recompose(QImage &frame, const FrameContext &context, const S
         if (!pure_)
             DrawArmsAndMarkers(onFrame, fixedMarker_.intersects(rect) ? layout : here);
         canvas.Flush();
+        exact_ &= canvas.Exact();
     }
 }
 

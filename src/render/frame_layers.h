@@ -8,10 +8,10 @@
 // added, and reports them, so only they need to reach the screen.
 //
 // Every frame is pixel for pixel the one Darstellungx draws for the same state:
-// the layers are composed in the scene's order (fixed parts, rolling wheels,
-// curves, arms and markers), the curve layer holds opaque pixels of one colour
-// over transparency, and a rectangle is recomposed only when every moving part
-// it touches lies wholly inside it.
+// the layers are drawn by the raster canvas and composed in the scene's order
+// (fixed parts, rolling wheels, curves, arms and markers), the curve layer
+// holds opaque pixels of one colour over zero, and a rectangle is recomposed
+// only when every moving part it touches lies wholly inside it.
 #pragma once
 
 #include "core/lesson_state.h"
@@ -95,6 +95,10 @@ private:
         friend bool operator==(const Key &, const Key &) = default;
     };
 
+    // A shape beyond the raster canvas's reach was left out: the whole frame
+    // is drawn by QPainter, and the next frame is built afresh.
+    void DrawWithPainter(QImage &frame, LessonState &state, const FrameSize &size,
+                         const SceneSwitches &switches);
     void BuildFixedLayer(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
     // The clear, the grids and the fixed wheel, drawn on canvas.
     static void DrawFixedParts(Canvas &canvas, LessonState &state, const FrameSize &size,
@@ -113,6 +117,8 @@ private:
                       const SceneSwitches &switches, const SceneLayout &layout);
 
     bool valid_ = false;
+    // Whether the raster canvas drew every shape of this frame.
+    bool exact_ = true;
     Key key_;
     bool fixedValid_ = false;
     Key fixedKey_;
