@@ -546,5 +546,7 @@
 
   buildColumn();
   ZykModule({ page }).then(start, (e) => showNote("Die Seite konnte nicht starten: " + e));
+  // For the tests: the frames shown so far and the link of the picture.
   window.zykPage = page;
+  page.link = () => link();
 })();

@@ -76,6 +76,16 @@ const PICTURES = [
   ["a small area", "size=300x240&inner=100&outer=30&angle=500"],
 ];
 
+// The screens of school devices: Chromebook, iPad both ways (touch, ratio 2),
+// the projector.
+const SCREENS = [
+  ["1366x768", { width: 1366, height: 768 }],
+  ["1024x768 touch", { width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, isMobile: true }],
+  ["768x1024 touch", { width: 768, height: 1024, deviceScaleFactor: 2, hasTouch: true, isMobile: true }],
+  ["1920x1080", { width: 1920, height: 1080 }],
+  ["1920x1080 projector view", { width: 1920, height: 1080 }, "&projector&fit"],
+];
+
 const browser = await launch();
 try {
   console.log("The page's frames equal the program's pictures:");
@@ -125,6 +135,15 @@ try {
     await tab.keyboard.press("Escape");
     check(await text(tab, "D2") === "Simulation", "Esc stops it");
 
+    // "Link kopieren" gives the address of what is shown: opened, it shows
+    // the same picture.
+    const shown = await pictureHash(tab);
+    const address = await tab.evaluate(() => window.zykPage.link());
+    const again = await openPage(browser, address.split("#")[1], { width: 1366, height: 768 });
+    check(await pictureHash(again.tab) === shown && !address.includes("size="),
+      "the copied link opens the same picture: #" + address.split("#")[1]);
+    await again.tab.close();
+
     // Every control has a name a screen reader reads.
     const tree = await tab.accessibility.snapshot({ interestingOnly: false });
     const unnamed = [];
@@ -136,6 +155,31 @@ try {
     })(tree);
     check(unnamed.length === 0, "every control has a name" +
       (unnamed.length ? ": unnamed " + unnamed.join(", ") : ""));
+    await tab.close();
+  }
+
+  console.log("The school devices' screens:");
+  for (const [name, viewport, views] of SCREENS) {
+    const { tab, refused } = await openPage(browser,
+      "inner=300&outer=200&curve=both&gear&angle=5760&turns=16" + (views || ""), viewport);
+    allRefused = allRefused.concat(refused);
+    const look = await tab.evaluate(() => {
+      const canvas = document.getElementById("PaintBox1");
+      const css = canvas.getBoundingClientRect();
+      const small = [...document.querySelectorAll("button, input[type=range], input[type=number], label.choice")]
+        .filter((e) => e.offsetParent && !e.closest("[hidden]") && !e.closest("#menu"))
+        .filter((e) => { const r = e.getBoundingClientRect(); return r.height < 40 || r.width < 40; })
+        .map((e) => e.id || e.getAttribute("for") || e.textContent);
+      return { device: canvas.width + "x" + canvas.height, css: Math.round(css.width) + "x" + Math.round(css.height),
+        ratio: devicePixelRatio, small, wide: document.documentElement.scrollWidth > innerWidth };
+    });
+    const [w, h] = look.css.split("x").map(Number);
+    check(look.device === `${w * look.ratio}x${h * look.ratio}` && w >= 300 && h >= 300 &&
+      look.small.length === 0 && !look.wide,
+      `${name}: drawing area ${look.css} CSS pixels, frame ${look.device}` +
+      (look.small.length ? ", below 40 px: " + look.small.join(" ") : "") + (look.wide ? ", too wide" : ""));
+    if (process.env.ZYK_WEB_SCREENS)
+      await tab.screenshot({ path: path.join(process.env.ZYK_WEB_SCREENS, name.replace(/\W+/g, "_") + ".png") });
     await tab.close();
   }
 
