@@ -541,6 +541,7 @@
     });
     new ResizeObserver(resized).observe($("P12"));
     addEventListener("resize", resized);
+    performance.mark("zyk-first-frame");
     document.body.dataset.ready = "1";
   }
 
@@ -549,4 +550,7 @@
   // For the tests: the frames shown so far and the link of the picture.
   window.zykPage = page;
   page.link = () => link();
+  window.zykRedraw = () => M._zyk_redraw();
+  window.zykComposeOnly = (n) => M._zyk_compose_only(n);
+  window.zykStartStop = () => M._zyk_start_stop();
 })();

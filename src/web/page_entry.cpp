@@ -305,4 +305,13 @@ EMSCRIPTEN_KEEPALIVE void zyk_redraw()
     lesson->Darstellung();
 }
 
+// Composes the frame of the picture shown count times without putting it on
+// the page (for measuring the composition alone).
+EMSCRIPTEN_KEEPALIVE void zyk_compose_only(int count)
+{
+    LessonState state = lesson->State();
+    for (int i = 0; i < count; ++i)
+        page.ComposeOnly(state, lesson->Switches());
+}
+
 } // extern "C"

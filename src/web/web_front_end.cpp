@@ -108,13 +108,18 @@ void WebFrontEnd::ShowPending(const LessonState &state, const SceneSwitches &swi
     Compose(copy, DrawingArea(), switches);
 }
 
-void WebFrontEnd::Compose(LessonState &state, const FrameSize &size, const SceneSwitches &switches)
+void WebFrontEnd::ComposeOnly(LessonState &state, const SceneSwitches &switches)
 {
-    pending_ = false;
+    ComposePixels(state, DrawingArea(), switches);
+}
+
+bool WebFrontEnd::ComposePixels(LessonState &state, const FrameSize &size,
+                                const SceneSwitches &switches)
+{
     const int w = DeviceSide(size.PanelWidth, ratio_);
     const int h = DeviceSide(size.PanelHeight, ratio_);
     if (w <= 0 || h <= 0)
-        return;
+        return false;
     if (pixels_.Width() != w || pixels_.Height() != h)
         pixels_ = raster::PixelBuffer(w, h);
     pixels_.Fill(raster::PixelOf(colors::White));
@@ -122,14 +127,21 @@ void WebFrontEnd::Compose(LessonState &state, const FrameSize &size, const Scene
     // one pixel beyond every edge, off the last device pixels.
     const double scale = raster::PainterScale(ratio_);
     texts_.clear();
-    {
-        raster::RasterCanvas canvas(
-            pixels_, scale,
-            raster::DeviceClip(0, 0, size.PanelWidth - 0.5, size.PanelHeight - 0.5, scale), this);
-        Darstellungx(canvas, state, size, switches);
-        canvas.Flush();
-        exact_ = canvas.Exact();
-    }
+    raster::RasterCanvas canvas(
+        pixels_, scale,
+        raster::DeviceClip(0, 0, size.PanelWidth - 0.5, size.PanelHeight - 0.5, scale), this);
+    Darstellungx(canvas, state, size, switches);
+    canvas.Flush();
+    exact_ = canvas.Exact();
+    return true;
+}
+
+void WebFrontEnd::Compose(LessonState &state, const FrameSize &size, const SceneSwitches &switches)
+{
+    pending_ = false;
+    if (!ComposePixels(state, size, switches))
+        return;
+    const int w = pixels_.Width(), h = pixels_.Height();
     // The page's canvas takes bytes R, G, B, A: swap red and blue in place
     // (the next frame fills the buffer anew).
     for (int y = 0; y < h; ++y) {

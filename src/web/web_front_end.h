@@ -37,6 +37,10 @@ public:
     bool FramePending() const { return pending_; }
     void ShowPending(const LessonState &state, const SceneSwitches &switches);
 
+    // Composes a frame into the pixel buffer only, without putting it on
+    // the page (for measuring the composition alone).
+    void ComposeOnly(LessonState &state, const SceneSwitches &switches);
+
     // The frame's pixels as composed last, 0xFFRRGGBB each (before the page's
     // byte order), for the tests' comparisons.
     const raster::PixelBuffer &Pixels() const { return pixels_; }
@@ -70,6 +74,8 @@ private:
     int Width(const FontSpec &font, std::string_view text) override;
     void Draw(const TextRun &run) override;
     void Compose(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
+    // Composes into the pixel buffer; false when the area is empty.
+    bool ComposePixels(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
 
     int width_ = 0;
     int height_ = 0;
