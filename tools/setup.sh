@@ -188,11 +188,11 @@ zyk_sanitizer_suite()
 zyk_fuzz()
 {
     local seconds="$1" dir="$ZYK_ROOT/build-fuzz" entry
-    zyk_preset_build fuzz fuzz_script fuzz_lesson fuzz_vertices fuzz_raster
+    zyk_preset_build fuzz fuzz_script fuzz_lesson fuzz_front_input fuzz_vertices fuzz_raster
     zyk_sanitizer_env
     # folder/target: the script targets start from the script corpus and know
-    # the tags; fuzz_vertices and fuzz_raster start from nothing.
-    for entry in script/fuzz_script script/fuzz_lesson draw/fuzz_vertices raster/fuzz_raster; do
+    # the tags; the others start from nothing.
+    for entry in script/fuzz_script script/fuzz_lesson lesson/fuzz_front_input draw/fuzz_vertices raster/fuzz_raster; do
         local target="${entry#*/}" folder="${entry%/*}"
         local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/$target.log"
         local -a seeds=() dict=()

@@ -361,6 +361,9 @@ void Lesson::Timer1Timer()
 
 void Lesson::Rx1C(int value)
 {
+    // A front end's field may hand over anything typed into it; a delay of 0
+    // would stop the timer of a running animation.
+    value = std::clamp(value, DelayMin, DelayMax);
     Guarded([&] {
         delay_ = value;
         // Interval 0 means stopped; a running animation takes the new delay at
@@ -374,7 +377,8 @@ void Lesson::Rx1C(int value)
 
 void Lesson::Rx2C(int value)
 {
-    state_.StepSize = value;
+    // A negative step would roll the circle backwards past 0.
+    state_.StepSize = std::clamp(value, StepMin, StepMax);
 }
 
 void Lesson::StartStop()

@@ -398,6 +398,22 @@ void TestLesson::startStopAndDelay()
     QCOMPARE(state().RollAngle, angle);
     lesson().Rx1C(9);
     QCOMPARE(front().timerInterval, 0);
+
+    // A page's field hands over whatever was typed: the delay and the step
+    // stay within the spin fields' ranges, so a running animation neither
+    // stops (interval 0) nor rolls backwards past 0.
+    lesson().S2C();
+    lesson().Rx1C(0);
+    QCOMPARE(front().timerInterval, DelayMin);
+    lesson().Rx1C(1000);
+    QCOMPARE(front().timerInterval, DelayMax);
+    lesson().Rx2C(-3);
+    const double held = state().RollAngle;
+    lesson().Timer1Timer();
+    QCOMPARE(state().RollAngle, held);
+    lesson().Rx2C(99);
+    lesson().Timer1Timer();
+    QCOMPARE(state().RollAngle, held + StepMax / 2.0);
 }
 
 void TestLesson::keysStartAndStop()

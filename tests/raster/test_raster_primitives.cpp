@@ -341,12 +341,17 @@ void TestRasterPrimitives::callsMatchThePainter()
     QVERIFY2(d.count == 0, qPrintable(d.Describe()));
 }
 
-// Random pictures and calls (canvas_script.h), from a fixed seed.
+// Random pictures and calls (canvas_script.h), from a fixed seed: 5,000
+// scripts, or as many as ZYK_RASTER_SCRIPTS names for a long run by hand.
 void TestRasterPrimitives::randomCallsMatchThePainter()
 {
+    bool given = false;
+    const int count = qEnvironmentVariableIntValue("ZYK_RASTER_SCRIPTS", &given);
+    const int total = given && count > 0 ? count : 5000;
     std::mt19937 random(16);
     int scripts = 0;
-    for (int i = 0; i < 5000; ++i) {
+    long long calls = 0;
+    for (int i = 0; i < total; ++i) {
         std::vector<std::uint8_t> bytes(8 + random() % 200);
         for (std::uint8_t &b : bytes)
             b = std::uint8_t(random());
@@ -357,11 +362,13 @@ void TestRasterPrimitives::randomCallsMatchThePainter()
         if (!exact)
             continue;
         ++scripts;
+        calls += script.DrawingCalls();
         const Difference d = Compare(ThroughPainter(script.setup, play), rastered);
         QVERIFY2(d.count == 0, qPrintable(QStringLiteral("script %1: ").arg(i) + d.Describe()));
     }
+    qInfo("%d scripts, %lld drawing calls compared", scripts, calls);
     // Most pictures stay within what the raster canvas takes.
-    QVERIFY(scripts > 4000);
+    QVERIFY(scripts > total * 4 / 5);
 }
 
 void TestRasterPrimitives::exactOnlyWithinTheCoordinateLimit_data()
