@@ -498,7 +498,8 @@
       if (e.button === 2) return; // the context menu
       canvas.focus();
       canvas.setPointerCapture(e.pointerId);
-      M._zyk_pointer_down(e.button === 1 ? 2 : 0, ...pointerAt(e));
+      if (e.pointerType === "touch") M._zyk_touch_down(...pointerAt(e));
+      else M._zyk_pointer_down(e.button === 1 ? 2 : 0, ...pointerAt(e));
     });
     canvas.addEventListener("pointermove", (e) => M._zyk_pointer_move(...pointerAt(e)));
     const up = () => M._zyk_pointer_up();

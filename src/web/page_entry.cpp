@@ -167,6 +167,12 @@ EMSCRIPTEN_KEEPALIVE void zyk_pointer_down(int button, int x, int y)
                   x, y);
 }
 
+// A finger's press: a handle point within a finger's reach counts.
+EMSCRIPTEN_KEEPALIVE void zyk_touch_down(int x, int y)
+{
+    lesson->PB1TD(x, y);
+}
+
 EMSCRIPTEN_KEEPALIVE void zyk_pointer_move(int x, int y)
 {
     lesson->PB1MM(x, y);
