@@ -26,6 +26,8 @@ std::string answer;
 // when it names none).
 FrameSettings addressSettings;
 int addressWidth = 0, addressHeight = 0;
+// The bytes of a lesson file the page opens.
+std::string fileBytes;
 
 const char *Answer(std::string text)
 {
@@ -269,7 +271,6 @@ EMSCRIPTEN_KEEPALIVE const char *zyk_describe()
 
 // Room for a file's bytes, which the page writes there before it calls
 // zyk_open_lesson.
-std::string fileBytes;
 EMSCRIPTEN_KEEPALIVE char *zyk_file_buffer(int size)
 {
     fileBytes.assign(std::size_t(size > 0 ? size : 0), '\0');

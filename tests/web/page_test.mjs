@@ -183,6 +183,28 @@ try {
     await tab.close();
   }
 
+  console.log("Lesson files:");
+  {
+    const { tab } = await openPage(browser, "", { width: 1366, height: 768 });
+    const open = async (name, content) => {
+      const file = path.join(work, name);
+      fs.writeFileSync(file, content);
+      const before = await text(tab, "L7");
+      await tab.evaluate(() => { document.getElementById("note").hidden = true; });
+      const input = await tab.$("#lesson-file");
+      await input.uploadFile(file);
+      await tab.waitForFunction((before) => document.getElementById("L7").textContent !== before ||
+        !document.getElementById("note").hidden, {}, before);
+    };
+    await open("kaputt.zykloide", "# zykloide\ninner 999\n");
+    check(!(await tab.$eval("#note", (e) => e.hidden)) && await text(tab, "L7") === "150",
+      "a damaged file changes nothing and gets its note: " + await text(tab, "note-text"));
+    await open("gut.zykloide", "# zykloide\ninner 240\nouter 60\ncurve hypo\n");
+    check(await text(tab, "L7") === "240" && await text(tab, "L8") === "60" &&
+      await tab.$eval("#R2", (e) => e.checked), "a lesson file sets the controls");
+    await tab.close();
+  }
+
   console.log("A broken address:");
   {
     const { tab, refused, errors } =
