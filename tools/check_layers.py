@@ -23,8 +23,9 @@ ALLOWED = {
     'render': {'core', 'draw', 'lesson', 'movie', 'raster'},
     'window': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render'},
     'app': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render', 'window'},
+    'web': {'core', 'draw', 'script', 'lesson', 'raster'},
 }
-QT_FREE = {'core', 'draw', 'script', 'lesson', 'movie', 'raster'}
+QT_FREE = {'core', 'draw', 'script', 'lesson', 'movie', 'raster', 'web'}
 # Headers generated in the build tree, and the folders that may include them.
 GENERATED = {'ui_tfinter.h': {'window'}, 'zykloide_version.h': {'app'}}
 

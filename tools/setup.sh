@@ -19,6 +19,29 @@ ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libgif-dev 
 ZYK_TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick python3 clang-format poppler-utils
     openbox dpkg-dev file desktop-file-utils appstream man-db bsdextrautils devscripts lintian
     libxml2-utils shared-mime-info)
+# What the web page needs: Debian's Emscripten (its em++ needs Debian's acorn,
+# which comes with it) and Python for putting the page together; its tests and
+# benchmarks drive Debian's Chromium through puppeteer-core from npm, which
+# needs Node and npm (Debian's, unless the machine has its own).
+ZYK_WEB_PACKAGES=(emscripten python3 chromium)
+zyk_web_packages()
+{
+    local -a packages=("${ZYK_WEB_PACKAGES[@]}")
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    zyk_install_packages "${packages[@]}"
+}
+
+# zyk_web_build: builds the page (preset web, folder build-web) and sets
+# ZYK_WEB_PAGE to the HTML file.
+zyk_web_build()
+{
+    # em++ finds Debian's acorn through NODE_PATH when node is not Debian's.
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    zyk_preset_build web zykloide_html
+    ZYK_WEB_PAGE="$ZYK_ROOT/build-web/zykloide.html"
+}
+
 # What the benchmarks need on top: nothing, they time themselves (benchmarks/interleaved.h).
 ZYK_BENCH_PACKAGES=()
 # What the fuzz targets need on top: clang and its runtime with libFuzzer and

@@ -412,6 +412,24 @@ void Lesson::PB1MD(MouseButton button, int X, int Y)
     });
 }
 
+void Lesson::PB1TD(int X, int Y)
+{
+    std::int64_t nearest = std::int64_t(TouchReach) + 1;
+    int pressX = X, pressY = Y;
+    for (int i = 0; i <= state_.LastHandle && i < HandleCount; ++i) {
+        const HandlePoint &h = state_.Handles[std::size_t(i)];
+        const std::int64_t hx = std::int64_t(h.x) + state_.ShiftX;
+        const std::int64_t distance =
+            std::max(std::llabs(X - hx), std::llabs(Y - std::int64_t(h.y)));
+        if (distance < nearest) {
+            nearest = distance;
+            pressX = int(hx);
+            pressY = h.y;
+        }
+    }
+    PB1MD(MouseButton::Left, pressX, pressY);
+}
+
 void Lesson::PB1MM(int X, int Y)
 {
     Guarded([&] {

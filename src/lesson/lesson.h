@@ -112,6 +112,12 @@ public:
     void PB1MD(MouseButton button, int X, int Y);
     void PB1MM(int X, int Y);
     void PB1MU();
+    // A finger's press (the web page's touch screens): a handle point within
+    // TouchReach pixels each way counts as pressed on the point itself (the
+    // nearest, when several are), so the point's target is 41 pixels wide
+    // instead of the mouse's 9; elsewhere it is a left press.
+    void PB1TD(int X, int Y);
+    static constexpr int TouchReach = 20;
     // Rolling by hand (lesson/hand_rolling.h): a key of the focused drawing
     // area, which returns whether the lesson used it, and notches of the mouse
     // wheel over it, positive away from the user (one step each). Each step

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void resetPassKeepsTheLearnersSettings();
     void hitTest_data();
     void hitTest();
+    void touchReach_data();
+    void touchReach();
     void pickOrderAndDragging();
     void handPointer_data();
     void handPointer();
@@ -507,6 +509,33 @@ void TestLesson::hitTest()
     QCOMPARE(state().Handles[0], dragging ? (HandlePoint{250, 300}) : (HandlePoint{200, 200}));
     lesson().PB1MU();
     QVERIFY(!state().Dragging);
+}
+
+void TestLesson::touchReach_data()
+{
+    // Handle point 0 at (250, 200) on the screen, as above.
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("dragging");
+    QTest::newRow("on the point") << QPoint(250, 200) << true;
+    QTest::newRow("20 px right, 20 px up") << QPoint(270, 180) << true;
+    QTest::newRow("21 px left: beside") << QPoint(229, 200) << false;
+    QTest::newRow("21 px below: beside") << QPoint(250, 221) << false;
+}
+
+void TestLesson::touchReach()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, dragging);
+    lesson().PB1MD(MouseButton::Left, 383, 333);
+    lesson().PB1MM(250, 200);
+    lesson().PB1MU();
+    QCOMPARE(state().Handles[0], (HandlePoint{200, 200}));
+
+    lesson().PB1TD(press.x(), press.y());
+    QCOMPARE(state().Dragging, dragging);
+    lesson().PB1MM(260, 210);
+    QCOMPARE(state().Handles[0], dragging ? (HandlePoint{210, 210}) : (HandlePoint{200, 200}));
+    lesson().PB1MU();
 }
 
 void TestLesson::pickOrderAndDragging()
