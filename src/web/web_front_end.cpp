@@ -3,11 +3,10 @@
 // to the module when it starts it (page.js): one function per thing to show.
 #include "web/web_front_end.h"
 
-#include "raster/raster_canvas.h"
+#include "raster/frame_raster.h"
 
 #include <emscripten.h>
 
-#include <cmath>
 
 // clang-format off
 EM_JS(void, PagePutFrame, (const void *pixels, int width, int height), {
@@ -74,11 +73,6 @@ double FrameRatioFor(double screenRatio)
     return 1.0;
 }
 
-int DeviceSide(int logical, double ratio)
-{
-    return int(std::lround(logical * ratio));
-}
-
 void WebFrontEnd::SetDrawingArea(int width, int height, double screenRatio)
 {
     width_ = width > 0 ? width : 0;
@@ -116,23 +110,15 @@ void WebFrontEnd::ComposeOnly(LessonState &state, const SceneSwitches &switches)
 bool WebFrontEnd::ComposePixels(LessonState &state, const FrameSize &size,
                                 const SceneSwitches &switches)
 {
-    const int w = DeviceSide(size.PanelWidth, ratio_);
-    const int h = DeviceSide(size.PanelHeight, ratio_);
-    if (w <= 0 || h <= 0)
+    const raster::DeviceSize device =
+        raster::DeviceSizeOf(size.PanelWidth, size.PanelHeight, ratio_);
+    if (device.Width <= 0 || device.Height <= 0)
         return false;
-    if (pixels_.Width() != w || pixels_.Height() != h)
-        pixels_ = raster::PixelBuffer(w, h);
-    pixels_.Fill(raster::PixelOf(colors::White));
-    // As the desktop's frame: the clip keeps the clearing rectangle's outline,
-    // one pixel beyond every edge, off the last device pixels.
-    const double scale = raster::PainterScale(ratio_);
+    if (pixels_.Width() != device.Width || pixels_.Height() != device.Height)
+        pixels_ = raster::PixelBuffer(device.Width, device.Height);
     texts_.clear();
-    raster::RasterCanvas canvas(
-        pixels_, scale,
-        raster::DeviceClip(0, 0, size.PanelWidth - 0.5, size.PanelHeight - 0.5, scale), this);
-    Darstellungx(canvas, state, size, switches);
-    canvas.Flush();
-    exact_ = canvas.Exact();
+    // The desktop's whole frame, on the page's pixels.
+    exact_ = raster::ComposeFrame(pixels_, ratio_, state, size, switches, this);
     return true;
 }
 

@@ -20,10 +20,6 @@ namespace zyk {
 // ratio reaches (1 below 1.25).
 double FrameRatioFor(double screenRatio);
 
-// The device size of a drawing area of logical pixels at a ratio, as the
-// desktop sizes its frame: each side scaled and rounded.
-int DeviceSide(int logical, double ratio);
-
 class WebFrontEnd final : public LessonFrontEnd, private TextFrontEnd
 {
 public:
