@@ -7,7 +7,6 @@
 
 #include <emscripten.h>
 
-
 // clang-format off
 EM_JS(void, PagePutFrame, (const void *pixels, int width, int height), {
     Module.page.putFrame(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
