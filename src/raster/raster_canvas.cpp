@@ -104,11 +104,20 @@ void RasterCanvas::SetFont(const FontSpec &font)
     font_ = font;
 }
 
-// Width 0 is the one-pixel pen at any scale; a wider pen is one when it covers
-// no more than one device pixel.
+bool IsThinPen(int width, double scale)
+{
+    return width == 0 || width * scale <= 1;
+}
+
 bool RasterCanvas::ThinPen() const
 {
-    return penWidth_ == 0 || penWidth_ * scale_.Scale() <= 1;
+    return IsThinPen(penWidth_, scale_.Scale());
+}
+
+void RasterCanvas::SetMask(const PixelRect &mask)
+{
+    Flush();
+    writer_.SetMask(mask);
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)

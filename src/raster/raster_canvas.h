@@ -37,6 +37,10 @@ double PainterScale(double devicePixelRatio);
 // keeps at the given scale: its corners mapped and rounded.
 PixelRect DeviceClip(double x, double y, double width, double height, double scale);
 
+// Whether a pen of this width is the one-pixel pen at this scale (stepped,
+// not stroked): width 0, or a width that covers no more than a device pixel.
+bool IsThinPen(int width, double scale);
+
 class RasterCanvas final : public Canvas
 {
 public:
@@ -69,6 +73,11 @@ public:
 
     // Draws the line-tos collected so far.
     void Flush();
+
+    // From now on writes only the device pixels inside mask; everything is
+    // stepped and filled as without it, so those pixels are the ones the
+    // whole drawing sets there.
+    void SetMask(const PixelRect &mask);
 
     // Whether every call so far was drawn exactly as QPainter draws it.
     bool Exact() const { return exact_; }
