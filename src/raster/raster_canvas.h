@@ -88,6 +88,10 @@ public:
 
 private:
     bool ThinPen() const;
+    // Whether nothing the pen and fill can set around the scene box x1 ... x2,
+    // y1 ... y2 lands where writes land (only asked under a mask).
+    bool Unseen(double x1, double y1, double x2, double y2) const;
+    bool Unseen(std::span<const Point> points) const;
     void DrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
     void FillDeviceRect(double left, double top, double right, double bottom);
     PixelRect EllipseClip(int x, int y, int width, int height, int pen) const;
@@ -104,6 +108,7 @@ private:
     TextFrontEnd *text_;
     OutlineMapper mapper_;
     bool exact_ = true;
+    bool masked_ = false;
 
     Pixel pen_ = PixelOf(colors::Black);
     int penWidth_ = 1;
