@@ -218,8 +218,7 @@ void DrawSceneLayer(Canvas &canvas, LessonState &state, const FrameSize &size,
     }
 }
 
-void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &size,
-                         const SceneSwitches &switches, SceneLayer layer)
+void StartSceneLayer(Canvas &canvas, const SceneSwitches &switches)
 {
     // What every layer after the fixed one finds: a solid pen of the scene's
     // width, in the curves' colour (the wheels end on it, the arms keep it).
@@ -227,6 +226,12 @@ void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &si
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenWidth(pen.Width);
     canvas.SetPenColor(pen.Colour);
+}
+
+void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &size,
+                         const SceneSwitches &switches, SceneLayer layer)
+{
+    StartSceneLayer(canvas, switches);
     DrawSceneLayer(canvas, state, size, switches, layer);
 }
 

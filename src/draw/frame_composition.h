@@ -113,6 +113,9 @@ ScenePen CurvePen(const SceneSwitches &switches);
 // One layer of the frame, as Darstellungx draws it after the layers before it.
 void DrawSceneLayer(Canvas &canvas, LessonState &state, const FrameSize &size,
                     const SceneSwitches &switches, SceneLayer layer);
+// Sets the pen the layers before the wheels leave behind, for a canvas that
+// has not drawn them.
+void StartSceneLayer(Canvas &canvas, const SceneSwitches &switches);
 // The same on a canvas that has not drawn the layers before it: first sets the
 // pen they leave behind.
 void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &size,

@@ -10,6 +10,7 @@
 #include "render/raster_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -275,29 +276,51 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
     for (const SceneLayer layer : SceneLayers) {
         if (layer == SceneLayer::Fixed && fixedValid_)
             continue;
-        if (layer == SceneLayer::Wheels && fixedValid_)
+        if (layer == SceneLayer::Wheels && fixedValid_) {
             DrawSceneLayerAlone(canvas, state, size, switches, layer);
-        else
+        } else if (layer == SceneLayer::Curves) {
+            // The curves from the kept vertices (the very points the scene
+            // computes, their whole degrees' sines and cosines from a table),
+            // in the pen the wheels leave.
+            StartSceneLayer(canvas, switches);
+            for (const std::span<const Point> line :
+                 CurvePoints(state, size, switches, state.RollAngle)) {
+                if (line.size() < 2)
+                    continue;
+                canvas.MoveTo(line[0].x, line[0].y);
+                for (std::size_t i = 1; i < line.size(); ++i)
+                    canvas.LineTo(line[i].x, line[i].y);
+                canvas.Flush();
+            }
+        } else {
             DrawSceneLayer(canvas, state, size, switches, layer);
+        }
     }
     canvas.Flush();
     exact_ &= canvas.Exact();
 }
 
-raster::PixelRect LayeredFrame::ExtendCurves(LessonState &state, const FrameSize &size,
-                                             const SceneSwitches &switches, double angle)
+std::array<std::span<const Point>, 2> LayeredFrame::CurvePoints(LessonState &state,
+                                                                const FrameSize &size,
+                                                                const SceneSwitches &switches,
+                                                                double angle)
 {
     NullCanvas none;
     const FrameContext context = MakeFrameContext(none, state, size, switches);
     const SceneLayout layout = LayoutScene(context, state);
     const SceneMapping mapping(state, size, switches);
     const int n = std::max(0, RoundToPixel(angle));
-    const std::span<const Point> polylines[] = {
-        layout.epi ? PointsUpTo(epiPoints_, epiVertices_, n, trig_, mapping, layout.shiftX)
-                   : std::span<const Point>(),
-        layout.hypo ? PointsUpTo(hypoPoints_, hypoVertices_, n, trig_, mapping, layout.shiftX)
-                    : std::span<const Point>(),
-    };
+    return {layout.epi ? PointsUpTo(epiPoints_, epiVertices_, n, trig_, mapping, layout.shiftX)
+                       : std::span<const Point>(),
+            layout.hypo ? PointsUpTo(hypoPoints_, hypoVertices_, n, trig_, mapping, layout.shiftX)
+                        : std::span<const Point>()};
+}
+
+raster::PixelRect LayeredFrame::ExtendCurves(LessonState &state, const FrameSize &size,
+                                             const SceneSwitches &switches, double angle)
+{
+    const std::array<std::span<const Point>, 2> polylines =
+        CurvePoints(state, size, switches, angle);
     return curves_.Extend(polylines);
 }
 

@@ -28,6 +28,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include <array>
+#include <span>
 #include <vector>
 
 namespace zyk {
@@ -53,6 +55,10 @@ private:
                       const SceneSwitches &switches);
     void BuildFixedLayer(QSize device, LessonState &state, const FrameSize &size,
                          const SceneSwitches &switches);
+    // The curves' points up to the angle as the canvas gets them, epicycloid
+    // first; empty for a curve not shown.
+    std::array<std::span<const Point>, 2> CurvePoints(LessonState &state, const FrameSize &size,
+                                                      const SceneSwitches &switches, double angle);
     // Brings the curve layer to the angle; returns the device box that changed.
     raster::PixelRect ExtendCurves(LessonState &state, const FrameSize &size,
                                    const SceneSwitches &switches, double angle);
