@@ -91,14 +91,8 @@ void BoundsCanvas::Polygon(std::span<const Point> vertices)
 {
     inRun_ = false;
     if (!vertices.empty()) {
-        double x1 = vertices[0].x, x2 = x1, y1 = vertices[0].y, y2 = y1;
-        for (const Point &p : vertices) {
-            x1 = std::min(x1, double(p.x));
-            x2 = std::max(x2, double(p.x));
-            y1 = std::min(y1, double(p.y));
-            y2 = std::max(y2, double(p.y));
-        }
-        Record(x1, y1, x2, y2, PenReach());
+        const Extent e = ExtentOf(vertices);
+        Record(e.x1, e.y1, e.x2, e.y2, PenReach());
     }
     if (inner_)
         inner_->Polygon(vertices);

@@ -156,19 +156,13 @@ PixelRect CurveLayer::BoxOf(std::span<const Point> points) const
 {
     if (points.empty())
         return {};
-    int x1 = points[0].x, x2 = x1, y1 = points[0].y, y2 = y1;
-    for (const Point &p : points) {
-        x1 = std::min(x1, p.x);
-        x2 = std::max(x2, p.x);
-        y1 = std::min(y1, p.y);
-        y2 = std::max(y2, p.y);
-    }
+    const Extent e = ExtentOf(points);
     // A miter corner reaches no further than twice the pen's width.
     const double s = scale_;
     const double room = 2.0 * std::max(penWidth_, 1) * s + 3.0;
     auto cut = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
-    return PixelRect{cut(std::floor(x1 * s - room)), cut(std::floor(y1 * s - room)),
-                     cut(std::ceil(x2 * s + room)) + 1, cut(std::ceil(y2 * s + room)) + 1};
+    return PixelRect{cut(std::floor(e.x1 * s - room)), cut(std::floor(e.y1 * s - room)),
+                     cut(std::ceil(e.x2 * s + room)) + 1, cut(std::ceil(e.y2 * s + room)) + 1};
 }
 
 } // namespace zyk::raster

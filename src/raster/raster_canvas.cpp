@@ -138,14 +138,8 @@ bool RasterCanvas::Unseen(std::span<const Point> points) const
 {
     if (!masked_ || points.empty())
         return false;
-    int x1 = points[0].x, x2 = x1, y1 = points[0].y, y2 = y1;
-    for (const Point &p : points) {
-        x1 = std::min(x1, p.x);
-        x2 = std::max(x2, p.x);
-        y1 = std::min(y1, p.y);
-        y2 = std::max(y2, p.y);
-    }
-    return Unseen(x1, y1, x2, y2);
+    const Extent e = ExtentOf(points);
+    return Unseen(e.x1, e.y1, e.x2, e.y2);
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -318,14 +312,8 @@ bool RasterCanvas::OutsideDevice(const std::vector<PointF> &points) const
 {
     if (points.empty())
         return true;
-    double x1 = points[0].x, x2 = x1, y1 = points[0].y, y2 = y1;
-    for (const PointF &p : points) {
-        x1 = std::min(x1, p.x);
-        x2 = std::max(x2, p.x);
-        y1 = std::min(y1, p.y);
-        y2 = std::max(y2, p.y);
-    }
-    const RectF box = scale_.Map(RectF{x1, y1, x2 - x1, y2 - y1});
+    const Extent e = ExtentOf(points);
+    const RectF box = scale_.Map(RectF{e.x1, e.y1, e.x2 - e.x1, e.y2 - e.y1});
     const RectF device{0, 0, double(device_.right), double(device_.bottom)};
     return !box.Overlaps(device) || !(box.w > 0 && box.h > 0);
 }
