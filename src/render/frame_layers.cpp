@@ -179,13 +179,6 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
         } else if (!fixedValid_) {
             BuildFixedLayer(frame.size(), state, size, switches);
         }
-        facts_ = PixelRect{};
-        if (switches.CurveFacts) {
-            raster::BoundsCanvas bounds(scale_);
-            DrawSceneLayerAlone(bounds, state, size, switches, SceneLayer::Facts);
-            for (const PixelRect &box : bounds.Boxes())
-                facts_ = facts_.IsEmpty() ? box : United(facts_, box);
-        }
         NullCanvas none;
         const SceneLayout layout =
             LayoutScene(MakeFrameContext(none, state, size, switches), state);
@@ -292,6 +285,13 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
                     canvas.LineTo(line[i].x, line[i].y);
                 canvas.Flush();
             }
+        } else if (layer == SceneLayer::Facts) {
+            // Recorded as drawn, the text measured as it is drawn.
+            raster::BoundsCanvas bounds(scale_, &canvas);
+            DrawSceneLayer(bounds, state, size, switches, layer);
+            facts_ = PixelRect{};
+            for (const PixelRect &box : bounds.Boxes())
+                facts_ = facts_.IsEmpty() ? box : United(facts_, box);
         } else {
             DrawSceneLayer(canvas, state, size, switches, layer);
         }
