@@ -24,6 +24,12 @@ namespace zyk::raster {
 // of single pixels stays scalar at -O2.
 inline void FillPixels(Pixel *p, std::size_t n, Pixel value)
 {
+    // A colour of four equal bytes (white, black) is a fill of bytes: the C
+    // library's memset, or one memory.fill where WebAssembly has bulk memory.
+    if (((value >> 8) | (value << 24)) == value) {
+        std::memset(p, int(value & 0xFFu), n * sizeof(Pixel));
+        return;
+    }
     constexpr std::size_t Block = 16;
     std::size_t i = 0;
     if (n >= Block) {

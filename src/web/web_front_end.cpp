@@ -7,6 +7,10 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 // clang-format off
 EM_JS(void, PagePutFrame, (const void *pixels, int width, int height), {
     Module.page.putFrame(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
@@ -128,15 +132,23 @@ void WebFrontEnd::Compose(LessonState &state, const FrameSize &size, const Scene
         return;
     const int w = pixels_.Width(), h = pixels_.Height();
     // The page's canvas takes bytes R, G, B, A: swap red and blue in place
-    // (the next frame fills the buffer anew).
-    for (int y = 0; y < h; ++y) {
-        raster::Pixel *row = pixels_.Row(y);
-        for (int x = 0; x < w; ++x) {
-            const raster::Pixel p = row[x];
-            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        }
+    // (the next frame fills the buffer anew), two pixels at a time. The buffer
+    // owns its pixels, row after row without a gap.
+    raster::Pixel *const data = pixels_.Data();
+    const std::size_t count = std::size_t(w) * std::size_t(h);
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::uint64_t p;
+        std::memcpy(&p, data + i, sizeof p);
+        p = (p & 0xFF00FF00FF00FF00u) | ((p >> 16) & 0x000000FF000000FFu) |
+            ((p & 0x000000FF000000FFu) << 16);
+        std::memcpy(data + i, &p, sizeof p);
     }
-    PagePutFrame(pixels_.Data(), w, h);
+    for (; i < count; ++i) {
+        const raster::Pixel p = data[i];
+        data[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+    PagePutFrame(data, w, h);
     for (const TextRun &run : texts_)
         PageText(run.x, run.y, run.Text.c_str(), run.Font.Name.c_str(), run.Font.PointSize,
                  int(run.Font.Colour), run.Font.Bold, run.Font.Italic);

@@ -2,7 +2,8 @@
 // The web page's benchmarks in headless Chromium, each against a baseline in
 // the same run, alternating rounds, median and range of the ratios:
 //  - the heaviest frame in the page (composed, handed to the canvas) against
-//    the same frame composed natively (bench_web_native);
+//    the same frame composed natively (bench_web_native), both warm, by the
+//    clock and by the measuring thread's processor time;
 //  - the animation's frames per second at "Verzögerung" 1 on the heaviest
 //    setting against an empty requestAnimationFrame loop, at the screen's 60
 //    frames per second and with the frame rate unlimited;
@@ -15,6 +16,7 @@ import path from "node:path";
 import { launch, openPage, pageFile } from "./browser.mjs";
 
 const ROUNDS = 9;
+const FRAMES = 50;
 const HEAVIEST = "size=826x665&inner=300&outer=200&offset=0&angle=5760&turns=16&curve=both&gear";
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 function report(title, unit, base, subject, baseName, subjectName, goal) {
@@ -28,25 +30,43 @@ function report(title, unit, base, subject, baseName, subjectName, goal) {
 async function frames() {
   const browser = await launch();
   const { tab } = await openPage(browser, HEAVIEST, { width: 1400, height: 900 });
-  // Composed alone, and composed and put on the canvas as the page shows it.
-  const measure = (n, whole) => tab.evaluate((n, whole) => {
-    const t = performance.now();
-    if (whole) for (let i = 0; i < n; i++) zykRedraw();
-    else zykComposeOnly(n);
-    return (performance.now() - t) / n;
-  }, n, whole);
+  // The page's main thread's processor time, beside the clock on the wall: the
+  // machine is shared, and time the thread spent waiting for a core is no
+  // time the frame cost.
+  const cdp = await tab.createCDPSession();
+  await cdp.send("Performance.enable");
+  const threadMs = async () => 1000 * (await cdp.send("Performance.getMetrics")).metrics
+    .find((m) => m.name === "ThreadTime").value;
+  // Composed alone, and composed and put on the canvas as the page shows it;
+  // FRAMES frames a sample, so that performance.now(), coarsened to 0.1 ms
+  // without cross-origin isolation, is 0.1 % of a sample or less.
+  const measure = async (n, whole) => {
+    const before = await threadMs();
+    const wall = await tab.evaluate((n, whole) => {
+      const t = performance.now();
+      if (whole) for (let i = 0; i < n; i++) zykRedraw();
+      else zykComposeOnly(n);
+      return (performance.now() - t) / n;
+    }, n, whole);
+    return { wall, thread: (await threadMs() - before) / n };
+  };
   await measure(20, false); // warm up
   await measure(20, true);
   const native = [], page = [], shown = [];
   for (let r = 0; r < ROUNDS; r++) {
-    native.push(Number(execFileSync(process.env.ZYK_NATIVE_BENCH, ["50"]).toString()));
-    page.push(await measure(50, false));
-    shown.push(await measure(50, true));
+    const [wall, thread] = execFileSync(process.env.ZYK_NATIVE_BENCH, [String(FRAMES)])
+      .toString().trim().split(/\s+/).map(Number);
+    native.push({ wall, thread });
+    page.push(await measure(FRAMES, false));
+    shown.push(await measure(FRAMES, true));
   }
-  report("The heaviest frame (826 x 665), milliseconds per frame", "ms", native, page,
-    "native raster canvas", "the same in the page's WebAssembly", "≤ 1.5");
-  report("  … and put on the page's canvas", "ms", native, shown,
-    "native raster canvas", "composed and put on the canvas", "none");
+  for (const [clock, name] of [["wall", "by the clock"], ["thread", "by the thread's processor time"]]) {
+    const of = (v) => v.map((s) => s[clock]);
+    report(`The heaviest frame (826 x 665), milliseconds per frame ${name}`, "ms", of(native),
+      of(page), "native raster canvas", "the same in the page's WebAssembly", "≤ 1.5");
+    report("  … and put on the page's canvas", "ms", of(native), of(shown),
+      "native raster canvas", "composed and put on the canvas", "none");
+  }
   await browser.close();
 }
 
