@@ -211,7 +211,8 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
     }
     std::vector<PixelRect> boxes = lastMoving_;
     boxes.insert(boxes.end(), moving.begin(), moving.end());
-    boxes.push_back(ExtendCurves(state, size, switches, state.RollAngle));
+    const std::vector<PixelRect> grown = ExtendCurves(state, size, switches, state.RollAngle);
+    boxes.insert(boxes.end(), grown.begin(), grown.end());
     std::vector<PixelRect> rects;
     const PixelRect frameRect{0, 0, frame.width(), frame.height()};
     for (const PixelRect &box : boxes) {
@@ -316,8 +317,9 @@ std::array<std::span<const Point>, 2> LayeredFrame::CurvePoints(LessonState &sta
                         : std::span<const Point>()};
 }
 
-raster::PixelRect LayeredFrame::ExtendCurves(LessonState &state, const FrameSize &size,
-                                             const SceneSwitches &switches, double angle)
+std::vector<raster::PixelRect> LayeredFrame::ExtendCurves(LessonState &state, const FrameSize &size,
+                                                          const SceneSwitches &switches,
+                                                          double angle)
 {
     const std::array<std::span<const Point>, 2> polylines =
         CurvePoints(state, size, switches, angle);
@@ -325,11 +327,15 @@ raster::PixelRect LayeredFrame::ExtendCurves(LessonState &state, const FrameSize
 }
 
 std::vector<raster::PixelRect> LayeredFrame::MovingBoxes(LessonState &state, const FrameSize &size,
-                                                         const SceneSwitches &switches) const
+                                                         const SceneSwitches &switches)
 {
+    wheels_.Clear();
+    arms_.Clear();
+    DrawSceneLayerAlone(wheels_, state, size, switches, SceneLayer::Wheels);
+    DrawSceneLayerAlone(arms_, state, size, switches, SceneLayer::Arms);
     raster::BoundsCanvas bounds(scale_);
-    DrawSceneLayerAlone(bounds, state, size, switches, SceneLayer::Wheels);
-    DrawSceneLayerAlone(bounds, state, size, switches, SceneLayer::Arms);
+    wheels_.Replay(bounds);
+    arms_.Replay(bounds);
     return bounds.Boxes();
 }
 
@@ -344,12 +350,12 @@ void LayeredFrame::Recompose(QImage &frame, LessonState &state, const FrameSize 
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
     raster::RasterCanvas canvas(pixels, scale_, clip_, &text);
     canvas.SetMask(rect);
-    DrawSceneLayerAlone(canvas, state, size, switches, SceneLayer::Wheels);
+    wheels_.Replay(canvas);
     canvas.Flush();
     const PixelRect curves = rect.Intersected(curves_.Bounds());
     if (!curves.IsEmpty())
         LayCurvesOver(frame, curves_.Pixels(), curves);
-    DrawSceneLayerAlone(canvas, state, size, switches, SceneLayer::Arms);
+    arms_.Replay(canvas);
     // The facts' text is drawn whole: the rectangle holds all of it or none.
     if (Overlap(rect, facts_))
         DrawSceneLayerAlone(canvas, state, size, switches, SceneLayer::Facts);

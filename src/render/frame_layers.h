@@ -20,6 +20,7 @@
 #pragma once
 
 #include "core/lesson_state.h"
+#include "draw/canvas_recording.h"
 #include "draw/curve_vertices.h"
 #include "draw/frame_composition.h"
 #include "raster/curve_layer.h"
@@ -59,12 +60,13 @@ private:
     // first; empty for a curve not shown.
     std::array<std::span<const Point>, 2> CurvePoints(LessonState &state, const FrameSize &size,
                                                       const SceneSwitches &switches, double angle);
-    // Brings the curve layer to the angle; returns the device box that changed.
-    raster::PixelRect ExtendCurves(LessonState &state, const FrameSize &size,
-                                   const SceneSwitches &switches, double angle);
-    // The device boxes of the moving parts at the state's angle.
+    // Brings the curve layer to the angle; returns the device boxes that changed.
+    std::vector<raster::PixelRect> ExtendCurves(LessonState &state, const FrameSize &size,
+                                                const SceneSwitches &switches, double angle);
+    // Records the moving parts at the state's angle (wheels_, arms_) and
+    // returns their device boxes.
     std::vector<raster::PixelRect> MovingBoxes(LessonState &state, const FrameSize &size,
-                                               const SceneSwitches &switches) const;
+                                               const SceneSwitches &switches);
     void Recompose(QImage &frame, LessonState &state, const FrameSize &size,
                    const SceneSwitches &switches, const raster::PixelRect &rect);
 
@@ -96,6 +98,10 @@ private:
     std::vector<Point> epiPoints_;
     std::vector<Point> hypoPoints_;
 
+    // The rolling wheels and the arms with their markers of this frame, as
+    // drawn on their own: played into every rectangle a tick recomposes.
+    CanvasRecording wheels_;
+    CanvasRecording arms_;
     std::vector<raster::PixelRect> lastMoving_;
     raster::PixelRect facts_;
 };
