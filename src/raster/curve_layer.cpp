@@ -52,7 +52,7 @@ void CurveLayer::Clear(const PixelRect &area)
         std::memset(pixels_.Row(y) + a.left, 0, std::size_t(a.right - a.left) * sizeof(Pixel));
 }
 
-PixelRect CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
+std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
 {
     if (!writer_)
         return {};
@@ -71,9 +71,9 @@ PixelRect CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
     }
     if (!anything)
         return {};
-    PixelRect changed;
+    std::vector<PixelRect> changed;
     if (afresh) {
-        changed = bounds_;
+        changed.push_back(bounds_);
         Clear(bounds_);
         bounds_ = PixelRect{};
         kept_.assign(polylines.size(), Kept{});
@@ -81,29 +81,35 @@ PixelRect CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
 
     if (thin_) {
         for (std::size_t i = 0; i < polylines.size(); ++i)
-            changed = United(changed, StepThin(polylines[i], kept_[i]));
+            changed.push_back(StepThin(polylines[i], kept_[i]));
     } else {
         // Around the last kept point the pen's end becomes a corner; beyond
-        // it lie the new points.
-        PixelRect area;
+        // it lie the new points. Each such area is filled again from all
+        // curves, since another curve may cross it.
+        std::vector<PixelRect> areas;
         for (std::size_t i = 0; i < polylines.size(); ++i) {
             const std::span<const Point> p = polylines[i];
             Kept &k = kept_[i];
             if (p.size() != k.count) {
                 const std::size_t from = k.count > 0 ? k.count - 1 : 0;
-                area = United(area, BoxOf(p.subspan(from)));
+                areas.push_back(
+                    BoxOf(p.subspan(from))
+                        .Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()}));
             }
             k.count = p.size();
             k.closes = p.size() >= 2 && p.front() == p.back();
         }
-        area = area.Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()});
-        if (!area.IsEmpty()) {
+        for (const PixelRect &area : areas) {
+            if (area.IsEmpty())
+                continue;
             Clear(area);
             FillWide(polylines, area);
-            changed = United(changed, area);
+            changed.push_back(area);
         }
     }
-    bounds_ = United(bounds_, changed);
+    std::erase_if(changed, [](const PixelRect &r) { return r.IsEmpty(); });
+    for (const PixelRect &r : changed)
+        bounds_ = United(bounds_, r);
     return changed;
 }
 

@@ -29,8 +29,10 @@ public:
     void Reset(int width, int height, double scale, const PixelRect &clip, Color pen, int penWidth);
     // Brings each curve to its polyline (the points so far; a curve that was
     // given fewer points before keeps them as its start). Returns the device
-    // box of the pixels that may have changed.
-    PixelRect Extend(std::span<const std::span<const Point>> polylines);
+    // boxes of the pixels that may have changed, one for each curve that grew
+    // (the two curves grow far apart, and one box holding both would make a
+    // tick recompose most of the frame).
+    std::vector<PixelRect> Extend(std::span<const std::span<const Point>> polylines);
 
     const PixelBuffer &Pixels() const { return pixels_; }
     // The box of every pixel the layer holds.
