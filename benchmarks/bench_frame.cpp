@@ -58,7 +58,7 @@ std::vector<QRegion> TickAreas(zyk::TFInter &window, int ticks)
     for (int i = 0; i <= ticks; ++i) {
         zyk::FrameInput input = zyk::FrameInputOf(window.TheLesson().Settings());
         input.State = window.State();
-        const QRegion changed = layers.Compose(frame, input.State, input.Size, input.Switches);
+        const QRegion changed = layers.Compose(frame, 1.0, input.State, input.Size, input.Switches);
         if (i > 0) // the first is the whole frame
             areas.push_back(changed);
         Tick(window);

@@ -117,4 +117,22 @@ public:
     virtual int TextWidth(std::string_view text) = 0;
 };
 
+// A canvas that draws nothing: for what a frame computes before it draws.
+class NullCanvas final : public Canvas
+{
+public:
+    void SetPenColor(Color) override {}
+    void SetPenWidth(int) override {}
+    void SetPenStyle(PenStyle) override {}
+    void SetBrushColor(Color) override {}
+    void SetFont(const FontSpec &) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Polygon(std::span<const Point>) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    int TextWidth(std::string_view) override { return 0; }
+};
+
 } // namespace zyk

@@ -37,14 +37,19 @@ double FitFactor(double reach, int width, int height)
     return std::min(room / reach, MaxFitFactor);
 }
 
+int FitCoordinate(int v, double factor, double from, double to)
+{
+    return RoundToPixel(to + factor * (v - from));
+}
+
 int FitCanvas::MapX(int x) const
 {
-    return RoundToPixel(toX_ + factor_ * (x - fromX_));
+    return FitCoordinate(x, factor_, fromX_, toX_);
 }
 
 int FitCanvas::MapY(int y) const
 {
-    return RoundToPixel(toY_ + factor_ * (y - fromY_));
+    return FitCoordinate(y, factor_, fromY_, toY_);
 }
 
 void FitCanvas::Rectangle(int x1, int y1, int x2, int y2)

@@ -23,6 +23,9 @@ double FitFactor(double reach, int width, int height);
 inline constexpr double MaxFitFactor = 2.0;
 inline constexpr int FitMargin = 4;
 
+// One coordinate of the fit view: Round(to + factor (v - from)).
+int FitCoordinate(int v, double factor, double from, double to);
+
 // A canvas that maps every coordinate of the scene: x' = Round(toX + f (x - fromX)),
 // y' likewise. Pen widths stay as they are.
 class FitCanvas final : public Canvas

@@ -127,40 +127,142 @@ FrameInputs InputsOf(const LessonState &state, const FrameSize &size, const Scen
                        switches.FitView};
 }
 
+namespace {
+
+// The placement of the fit view: the scene's fixed centre to the middle of the
+// panel, scaled to fit.
+struct FitPlacement
+{
+    double factor, fromX, fromY, toX, toY;
+};
+
+FitPlacement FitOf(const FrameContext &frame, const LessonState &state, const FrameSize &size,
+                   const SceneSwitches &switches)
+{
+    return FitPlacement{FitFactor(SceneReach(state, switches), size.PanelWidth, size.PanelHeight),
+                        double(frame.CenterX), double(ScaledUnits(190, state.Scale)),
+                        size.PanelWidth / 2.0, size.PanelHeight / 2.0};
+}
+
+// Runs draw with the context the scene draws in: the frame's own, or in the
+// fit view one around a canvas that maps the scene onto the frame.
+template <typename Draw>
+void InScene(const FrameContext &frame, const LessonState &state, const FrameSize &size,
+             const SceneSwitches &switches, Draw draw)
+{
+    if (!switches.FitView) {
+        draw(frame);
+        return;
+    }
+    const FitPlacement f = FitOf(frame, state, size, switches);
+    FitCanvas fitted(frame.canvas, f.factor, f.fromX, f.fromY, f.toX, f.toY);
+    // FrameContext holds a reference; it is built anew around the mapping canvas.
+    draw(FrameContext{fitted, frame.PanelWidth, frame.PanelHeight, frame.PaintWidth,
+                      frame.PaintHeight, frame.Base, frame.CenterX, frame.ShiftX, frame.PureCurve,
+                      frame.GearForm, frame.Curve, frame.Projector});
+}
+
+} // namespace
+
+ScenePen CurvePen(const SceneSwitches &switches)
+{
+    return ScenePen{switches.PureCurve ? colors::Black : colors::Red,
+                    switches.Projector ? ProjectorPenWidth : 1};
+}
+
+void DrawSceneLayer(Canvas &canvas, LessonState &state, const FrameSize &size,
+                    const SceneSwitches &switches, SceneLayer layer)
+{
+    if (layer == SceneLayer::Fixed) {
+        ClearFrame(canvas, size);
+        canvas.SetFont(FontSpec{"Verdana", 10, colors::Black, false, false});
+    }
+    const FrameContext frame = MakeFrameContext(canvas, state, size, switches);
+    switch (layer) {
+    case SceneLayer::Fixed:
+        if (state.DotGrid)
+            DrawDotGrid(frame);
+        if (state.PaperGrid)
+            DrawPaperGrid(frame);
+        if (switches.Projector)
+            canvas.SetPenWidth(ProjectorPenWidth);
+        if (!switches.PureCurve)
+            InScene(frame, state, size, switches, [&](const FrameContext &scene) {
+                DrawFixedWheel(scene, LayoutScene(scene, state));
+            });
+        break;
+    case SceneLayer::Wheels:
+        if (!switches.PureCurve)
+            InScene(frame, state, size, switches, [&](const FrameContext &scene) {
+                DrawRollingWheels(scene, LayoutScene(scene, state));
+            });
+        break;
+    case SceneLayer::Curves:
+        // The curves take the pen the wheels left: red, or black in the
+        // pure-curve view (CurvePen says which).
+        InScene(frame, state, size, switches, [&](const FrameContext &scene) {
+            DrawCurves(scene, LayoutScene(scene, state), state.RollAngle);
+        });
+        break;
+    case SceneLayer::Arms:
+        if (!switches.PureCurve)
+            InScene(frame, state, size, switches, [&](const FrameContext &scene) {
+                DrawArmsAndMarkers(scene, LayoutScene(scene, state));
+            });
+        break;
+    case SceneLayer::Facts:
+        // The facts stand in the corner of the drawing area, outside any fitting.
+        if (switches.CurveFacts)
+            DrawCurveFacts(frame, state);
+        break;
+    }
+}
+
+void StartSceneLayer(Canvas &canvas, const SceneSwitches &switches)
+{
+    // What every layer after the fixed one finds: a solid pen of the scene's
+    // width, in the curves' colour (the wheels end on it, the arms keep it).
+    const ScenePen pen = CurvePen(switches);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(pen.Width);
+    canvas.SetPenColor(pen.Colour);
+}
+
+void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &size,
+                         const SceneSwitches &switches, SceneLayer layer)
+{
+    StartSceneLayer(canvas, switches);
+    DrawSceneLayer(canvas, state, size, switches, layer);
+}
+
+SceneMapping::SceneMapping(LessonState &state, const FrameSize &size, const SceneSwitches &switches)
+{
+    if (!switches.FitView)
+        return;
+    NullCanvas none;
+    const FitPlacement f =
+        FitOf(MakeFrameContext(none, state, size, switches), state, size, switches);
+    fit_ = true;
+    factor_ = f.factor;
+    fromX_ = f.fromX;
+    fromY_ = f.fromY;
+    toX_ = f.toX;
+    toY_ = f.toY;
+}
+
+Point SceneMapping::Map(Point p) const
+{
+    if (!fit_)
+        return p;
+    return Point{FitCoordinate(p.x, factor_, fromX_, toX_),
+                 FitCoordinate(p.y, factor_, fromY_, toY_)};
+}
+
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                   const SceneSwitches &switches)
 {
-    ClearFrame(canvas, size);
-    canvas.SetFont(FontSpec{"Verdana", 10, colors::Black, false, false});
-
-    const FrameContext frame = MakeFrameContext(canvas, state, size, switches);
-
-    if (state.DotGrid)
-        DrawDotGrid(frame);
-    if (state.PaperGrid)
-        DrawPaperGrid(frame);
-
-    if (switches.Projector)
-        canvas.SetPenWidth(ProjectorPenWidth);
-    if (!switches.FitView) {
-        RollingCircleScene(frame, state);
-    } else {
-        // The scene is composed as always and mapped onto the canvas: its fixed
-        // centre goes to the middle of the panel, scaled to fit.
-        const double factor =
-            FitFactor(SceneReach(state, switches), size.PanelWidth, size.PanelHeight);
-        FitCanvas fitted(canvas, factor, frame.CenterX, ScaledUnits(190, state.Scale),
-                         size.PanelWidth / 2.0, size.PanelHeight / 2.0);
-        // FrameContext holds a reference; it is built anew around the mapping canvas.
-        RollingCircleScene(FrameContext{fitted, frame.PanelWidth, frame.PanelHeight,
-                                        frame.PaintWidth, frame.PaintHeight, frame.Base,
-                                        frame.CenterX, frame.ShiftX, frame.PureCurve,
-                                        frame.GearForm, frame.Curve, frame.Projector},
-                           state);
-    }
-    // The facts stand in the corner of the drawing area, outside any fitting.
-    if (switches.CurveFacts)
-        DrawCurveFacts(frame, state);
+    for (const SceneLayer layer : SceneLayers)
+        DrawSceneLayer(canvas, state, size, switches, layer);
 }
 
 } // namespace zyk

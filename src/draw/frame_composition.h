@@ -86,6 +86,55 @@ FrameContext MakeFrameContext(Canvas &canvas, LessonState &state, const FrameSiz
 void Darstellungx(Canvas &canvas, LessonState &state, const FrameSize &size,
                   const SceneSwitches &switches);
 
+// The layers of a frame, in the order Darstellungx draws them: what stays put
+// while the wheels roll (the clear, the grids, the fixed wheel), the rolling
+// wheels, the curves, the arms and markers, the curve facts. Only the
+// curves depend on the roll angle besides the wheels and the arms.
+enum class SceneLayer
+{
+    Fixed,
+    Wheels,
+    Curves,
+    Arms,
+    Facts,
+};
+inline constexpr SceneLayer SceneLayers[] = {
+    SceneLayer::Fixed, SceneLayer::Wheels, SceneLayer::Curves, SceneLayer::Arms, SceneLayer::Facts};
+
+// The pen the curves are drawn with: red over the wheels, black in the
+// pure-curve view, wide for a projector.
+struct ScenePen
+{
+    Color Colour = colors::Red;
+    int Width = 1;
+};
+ScenePen CurvePen(const SceneSwitches &switches);
+
+// One layer of the frame, as Darstellungx draws it after the layers before it.
+void DrawSceneLayer(Canvas &canvas, LessonState &state, const FrameSize &size,
+                    const SceneSwitches &switches, SceneLayer layer);
+// Sets the pen the layers before the wheels leave behind, for a canvas that
+// has not drawn them.
+void StartSceneLayer(Canvas &canvas, const SceneSwitches &switches);
+// The same on a canvas that has not drawn the layers before it: first sets the
+// pen they leave behind.
+void DrawSceneLayerAlone(Canvas &canvas, LessonState &state, const FrameSize &size,
+                         const SceneSwitches &switches, SceneLayer layer);
+
+// The scene's coordinates as the canvas gets them: the fit view maps them
+// onto the drawing area (x and y of a point, ShiftX included); otherwise they
+// stay. The curve points a layer keeps go through this.
+class SceneMapping
+{
+public:
+    SceneMapping(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
+    Point Map(Point p) const;
+
+private:
+    bool fit_ = false;
+    double factor_ = 1.0, fromX_ = 0.0, fromY_ = 0.0, toX_ = 0.0, toY_ = 0.0;
+};
+
 // Everything Darstellungx reads: two frames with equal inputs have the same
 // pixels, so a front end that has shown one need not compose the other. Pos4
 // counts only while the curve facts are shown.

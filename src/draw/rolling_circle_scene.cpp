@@ -157,24 +157,12 @@ void DrawArmsAndMarkers(const FrameContext &frame, const SceneLayout &g)
         ArmAndMarkers(frame, g.hypoCurve, g);
 }
 
-void RollingCircleScene(const FrameContext &frame, const LessonState &state)
+void DrawCurves(const FrameContext &frame, const SceneLayout &g, double angle)
 {
-    const SceneLayout g = LayoutScene(frame, state);
-
-    if (!frame.PureCurve) {
-        DrawFixedWheel(frame, g);
-        DrawRollingWheels(frame, g);
-    }
-
-    // The curves take whatever pen the circles left: red, or black in the
-    // pure-curve view.
     if (g.epi)
-        TraceCurve(frame.canvas, g.epiCurve, g, state.RollAngle);
+        TraceCurve(frame.canvas, g.epiCurve, g, angle);
     if (g.hypo)
-        TraceCurve(frame.canvas, g.hypoCurve, g, state.RollAngle);
-
-    if (!frame.PureCurve)
-        DrawArmsAndMarkers(frame, g);
+        TraceCurve(frame.canvas, g.hypoCurve, g, angle);
 }
 
 } // namespace zyk

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's picture: the fixed circle, the rolling circle or circles (or gear
 // wheels), the epicycloid and hypocycloid traced up to the roll angle, the arms
-// and the markers. RollingCircleScene draws it whole; the pieces below draw it
-// layer by layer, in the same order and with the same arithmetic, for a caller
-// that keeps what does not move between frames.
+// and the markers, in pieces: the frame composition draws them as its layers,
+// in this order (fixed wheel, rolling wheels, curves, arms and markers).
 #pragma once
 
 #include "core/lesson_state.h"
@@ -75,7 +74,8 @@ inline Point CurveStart(const SceneLayout &g, const CurvePlacement &c)
     return Point{RoundToPixel(g.base + c.distance - g.d), g.centerY};
 }
 
-// Draws the scene for R = Pos1, r = Pos2, e = Pos3 and the angle RollAngle.
-void RollingCircleScene(const FrameContext &frame, const LessonState &state);
+// The curves shown, each a polyline in one-degree steps up to Round(angle), in
+// the pen the canvas has.
+void DrawCurves(const FrameContext &frame, const SceneLayout &layout, double angle);
 
 } // namespace zyk

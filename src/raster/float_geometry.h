@@ -225,4 +225,22 @@ struct RectF
     }
 };
 
+// The smallest and largest x and y of a non-empty run of points (anything
+// with members x and y).
+struct Extent
+{
+    double x1, y1, x2, y2;
+};
+template <typename Points> Extent ExtentOf(const Points &points)
+{
+    Extent e{double(points[0].x), double(points[0].y), double(points[0].x), double(points[0].y)};
+    for (const auto &p : points) {
+        e.x1 = e.x1 < p.x ? e.x1 : double(p.x);
+        e.x2 = e.x2 > p.x ? e.x2 : double(p.x);
+        e.y1 = e.y1 < p.y ? e.y1 : double(p.y);
+        e.y2 = e.y2 > p.y ? e.y2 : double(p.y);
+    }
+    return e;
+}
+
 } // namespace zyk::raster

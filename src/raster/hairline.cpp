@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster/hairline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -304,26 +305,40 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
         lastDir_ = dir;
         lastAxisAligned_ = axisAligned;
 
+        // The steps below only write; a segment whose pixels all lie outside
+        // where writes land is passed over (the state it leaves is set).
+        const int lastMajor1 = std::max(i, is - 1);
+        const int minorA = int(m >> 16);
+        const int minorB = int((m + std::int64_t(lastMajor1 - i) * inc) >> 16);
+        const PixelPos boxFrom = at(std::min(minorA, minorB), i);
+        const PixelPos boxTo = at(std::max(minorA, minorB), lastMajor1);
+        const PixelRect &cut = out_.Cut();
+        const bool unseen = boxTo.x < cut.left || boxFrom.x >= cut.right || boxTo.y < cut.top ||
+                            boxFrom.y >= cut.bottom;
+
         if constexpr (Dotted) {
             Dashes dashes(patternOffset_, swapped, i * 64, is * 64);
-            do {
-                if (dashes.On()) {
-                    const PixelPos p = at(int(m >> 16), i);
-                    out_.Dot(p.x, p.y);
-                }
-                dashes.Advance();
-                m += inc;
-            } while (++i < is);
-        } else if (vertical) {
-            do {
-                out_.Dot(int(m >> 16), i);
-                m += inc;
-            } while (++i < is);
-        } else {
-            do {
-                out_.Dot(i, int(m >> 16));
-                m += inc;
-            } while (++i < is);
+            if (!unseen)
+                do {
+                    if (dashes.On()) {
+                        const PixelPos p = at(int(m >> 16), i);
+                        out_.Dot(p.x, p.y);
+                    }
+                    dashes.Advance();
+                    m += inc;
+                } while (++i < is);
+        } else if (!unseen) {
+            if (vertical) {
+                do {
+                    out_.Dot(int(m >> 16), i);
+                    m += inc;
+                } while (++i < is);
+            } else {
+                do {
+                    out_.Dot(i, int(m >> 16));
+                    m += inc;
+                } while (++i < is);
+            }
         }
         didDraw = true;
     }
@@ -374,6 +389,21 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
             current_ = to;
         firstSegment_ = false;
     }
+}
+
+HairlineStepper::State HairlineStepper::Save() const
+{
+    return State{patternOffset_, lastDir_, lastPixel_, lastAxisAligned_, current_, firstSegment_};
+}
+
+void HairlineStepper::Restore(const State &state)
+{
+    patternOffset_ = state.patternOffset;
+    lastDir_ = state.lastDir;
+    lastPixel_ = state.lastPixel;
+    lastAxisAligned_ = state.lastAxisAligned;
+    current_ = state.current;
+    firstSegment_ = state.firstSegment;
 }
 
 void HairlineStepper::BeginSubpath(PointF start, bool closed, PointF beforeLast, PointF last)

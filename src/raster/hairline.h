@@ -41,6 +41,13 @@ public:
     void StartPolyline(PointF first, bool closesOnStart, PointF beforeLast);
     void ExtendPolyline(std::span<const Point> points, const DeviceScale &scale);
 
+    // Where a polyline stepped so far stands, to continue it later with a
+    // stepper on the same buffer: Save after ExtendPolyline, Restore instead
+    // of StartPolyline.
+    struct State;
+    State Save() const;
+    void Restore(const State &state);
+
     // One subpath of lines and cubic curves in device points (an ellipse
     // drawn as curves): BeginSubpath at its start, then its lines and curves
     // in order. closed: the subpath ends where it began (compared before
@@ -86,6 +93,16 @@ private:
     bool lastAxisAligned_ = false;
     PointF current_;
     bool firstSegment_ = true;
+};
+
+struct HairlineStepper::State
+{
+    int patternOffset = 0;
+    Direction lastDir = NoDirection;
+    PixelPos lastPixel;
+    bool lastAxisAligned = false;
+    PointF current;
+    bool firstSegment = true;
 };
 
 } // namespace zyk::raster

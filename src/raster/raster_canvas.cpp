@@ -104,16 +104,49 @@ void RasterCanvas::SetFont(const FontSpec &font)
     font_ = font;
 }
 
-// Width 0 is the one-pixel pen at any scale; a wider pen is one when it covers
-// no more than one device pixel.
+bool IsThinPen(int width, double scale)
+{
+    return width == 0 || width * scale <= 1;
+}
+
 bool RasterCanvas::ThinPen() const
 {
-    return penWidth_ == 0 || penWidth_ * scale_.Scale() <= 1;
+    return IsThinPen(penWidth_, scale_.Scale());
+}
+
+void RasterCanvas::SetMask(const PixelRect &mask)
+{
+    Flush();
+    writer_.SetMask(mask);
+    masked_ = true;
+}
+
+bool RasterCanvas::Unseen(double x1, double y1, double x2, double y2) const
+{
+    if (!masked_)
+        return false;
+    // A wide pen's miter corners reach no further than twice its width; a
+    // midpoint ellipse may spill a pixel past its box.
+    const double room = 2.0 * std::max(penWidth_, 1) + 2.0;
+    const double s = scale_.Scale();
+    const PixelRect &cut = writer_.Cut();
+    return (std::max(x1, x2) + room) * s < cut.left || (std::min(x1, x2) - room) * s > cut.right ||
+           (std::max(y1, y2) + room) * s < cut.top || (std::min(y1, y2) - room) * s > cut.bottom;
+}
+
+bool RasterCanvas::Unseen(std::span<const Point> points) const
+{
+    if (!masked_ || points.empty())
+        return false;
+    const Extent e = ExtentOf(points);
+    return Unseen(e.x1, e.y1, e.x2, e.y2);
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     Flush();
+    if (Unseen(x1, y1, x2, y2))
+        return;
     // The outline covers one pixel more than its size, so the box x1 ... x2
     // with the far edges excluded is a size of x2 - x1 - 1.
     DrawRect(x1, y1, std::int64_t(x2) - x1 - 1, std::int64_t(y2) - y1 - 1);
@@ -160,6 +193,8 @@ void RasterCanvas::FillDeviceRect(double left, double top, double right, double 
 void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     Flush();
+    if (Unseen(x1, y1, x2, y2))
+        return;
     const std::int64_t w = std::int64_t(x2) - x1 - 1, h = std::int64_t(y2) - y1 - 1;
     if (!FitsInt(w) || !FitsInt(h) || !FitsInt(x1 + w) || !FitsInt(y1 + h)) {
         exact_ = false;
@@ -218,7 +253,7 @@ PixelRect RasterCanvas::EllipseClip(int x, int y, int width, int height, int pen
 void RasterCanvas::Polygon(std::span<const Point> vertices)
 {
     Flush();
-    if (vertices.size() < 2)
+    if (vertices.size() < 2 || Unseen(vertices))
         return;
     if (IsRectangle(vertices)) {
         DrawRect(vertices[0].x, vertices[0].y, std::int64_t(vertices[2].x) - vertices[0].x,
@@ -250,7 +285,7 @@ void RasterCanvas::LineTo(int x, int y)
 
 void RasterCanvas::Flush()
 {
-    if (run_.size() >= 2)
+    if (run_.size() >= 2 && !Unseen(run_))
         PenAlong(run_, false, true);
     if (!run_.empty()) { // the current position stays where the run ended
         const Point last = run_.back();
@@ -277,14 +312,8 @@ bool RasterCanvas::OutsideDevice(const std::vector<PointF> &points) const
 {
     if (points.empty())
         return true;
-    double x1 = points[0].x, x2 = x1, y1 = points[0].y, y2 = y1;
-    for (const PointF &p : points) {
-        x1 = std::min(x1, p.x);
-        x2 = std::max(x2, p.x);
-        y1 = std::min(y1, p.y);
-        y2 = std::max(y2, p.y);
-    }
-    const RectF box = scale_.Map(RectF{x1, y1, x2 - x1, y2 - y1});
+    const Extent e = ExtentOf(points);
+    const RectF box = scale_.Map(RectF{e.x1, e.y1, e.x2 - e.x1, e.y2 - e.y1});
     const RectF device{0, 0, double(device_.right), double(device_.bottom)};
     return !box.Overlaps(device) || !(box.w > 0 && box.h > 0);
 }

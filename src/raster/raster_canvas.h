@@ -37,6 +37,10 @@ double PainterScale(double devicePixelRatio);
 // keeps at the given scale: its corners mapped and rounded.
 PixelRect DeviceClip(double x, double y, double width, double height, double scale);
 
+// Whether a pen of this width is the one-pixel pen at this scale (stepped,
+// not stroked): width 0, or a width that covers no more than a device pixel.
+bool IsThinPen(int width, double scale);
+
 class RasterCanvas final : public Canvas
 {
 public:
@@ -70,6 +74,11 @@ public:
     // Draws the line-tos collected so far.
     void Flush();
 
+    // From now on writes only the device pixels inside mask; everything is
+    // stepped and filled as without it, so those pixels are the ones the
+    // whole drawing sets there.
+    void SetMask(const PixelRect &mask);
+
     // Whether every call so far was drawn exactly as QPainter draws it.
     bool Exact() const { return exact_; }
     // The box of the device pixels written since construction or the last
@@ -79,6 +88,10 @@ public:
 
 private:
     bool ThinPen() const;
+    // Whether nothing the pen and fill can set around the scene box x1 ... x2,
+    // y1 ... y2 lands where writes land (only asked under a mask).
+    bool Unseen(double x1, double y1, double x2, double y2) const;
+    bool Unseen(std::span<const Point> points) const;
     void DrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
     void FillDeviceRect(double left, double top, double right, double bottom);
     PixelRect EllipseClip(int x, int y, int width, int height, int pen) const;
@@ -95,6 +108,7 @@ private:
     TextFrontEnd *text_;
     OutlineMapper mapper_;
     bool exact_ = true;
+    bool masked_ = false;
 
     Pixel pen_ = PixelOf(colors::Black);
     int penWidth_ = 1;

@@ -128,8 +128,20 @@ void ScanConverter::Scan(FillRule rule, SpanWriter &out)
               [](const Edge &a, const Edge &b) { return a.top < b.top; });
     const int mask = rule == FillRule::Winding ? ~0 : 1;
     active_.clear();
+    // Only the rows where writes land are scanned. An edge steps by whole
+    // 16.16 units per row, so one that began above them is brought down to
+    // their first row exactly; the order of edges at the same x sets no pixel.
+    const int first = std::max(edges_.front().top, out.Cut().top);
+    const int last = std::min(bottom_, out.Cut().bottom - 1);
     std::size_t next = 0;
-    for (int y = edges_.front().top; y <= bottom_; ++y) {
+    for (; next < edges_.size() && edges_[next].top < first; ++next) {
+        Edge &e = edges_[next];
+        if (e.bottom < first)
+            continue;
+        e.x += e.step * (first - e.top);
+        active_.push_back(&e);
+    }
+    for (int y = first; y <= last; ++y) {
         for (; next < edges_.size() && edges_[next].top == y; ++next)
             active_.push_back(&edges_[next]);
         // Mostly in order already from the row before: insertion sort by x.

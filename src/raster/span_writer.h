@@ -2,12 +2,18 @@
 // Where the rasterisers put their pixels: runs of one opaque colour written
 // straight into the rows of a pixel buffer, cut to the clip rectangle, and the
 // box of all pixels written so far (what a caller must bring to the screen).
+//
+// The clip is part of what is drawn: QPainter steps some shapes differently
+// under a clip, and the rasterisers follow it. The mask is not: it only keeps
+// writes out of what lies outside it, so a part of a picture can be drawn
+// again exactly as the whole picture draws it there.
 #pragma once
 
 #include "raster/float_geometry.h"
 #include "raster/pixel_buffer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 
@@ -41,20 +47,35 @@ class SpanWriter
 {
 public:
     // clip must lie within the buffer.
-    SpanWriter(PixelBuffer &buffer, const PixelRect &clip) : buffer_(buffer), clip_(clip) {}
+    SpanWriter(PixelBuffer &buffer, const PixelRect &clip)
+        : buffer_(buffer), clip_(clip), mask_{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, cut_(clip)
+    {
+    }
 
     void SetPixel(Pixel value) { pixel_ = value; }
     const PixelRect &Clip() const { return clip_; }
     // clip must lie within the buffer.
-    void SetClip(const PixelRect &clip) { clip_ = clip; }
+    void SetClip(const PixelRect &clip)
+    {
+        clip_ = clip;
+        cut_ = clip_.Intersected(mask_);
+    }
+    // Writes only inside mask from now on (and inside the clip).
+    void SetMask(const PixelRect &mask)
+    {
+        mask_ = mask;
+        cut_ = clip_.Intersected(mask_);
+    }
+    // Where writes land: the clip within the mask.
+    const PixelRect &Cut() const { return cut_; }
 
     // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
     void Span(int y, int x0, int x1)
     {
-        if (y < clip_.top || y >= clip_.bottom)
+        if (y < cut_.top || y >= cut_.bottom)
             return;
-        x0 = std::max(x0, clip_.left);
-        x1 = std::min(x1, clip_.right);
+        x0 = std::max(x0, cut_.left);
+        x1 = std::min(x1, cut_.right);
         if (x0 >= x1)
             return;
         FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
@@ -63,7 +84,7 @@ public:
     // One pixel, if it lies in the clip.
     void Dot(int x, int y)
     {
-        if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom)
+        if (x < cut_.left || x >= cut_.right || y < cut_.top || y >= cut_.bottom)
             return;
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
@@ -71,7 +92,7 @@ public:
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {
-        const PixelRect r = PixelRect{left, top, right, bottom}.Intersected(clip_);
+        const PixelRect r = PixelRect{left, top, right, bottom}.Intersected(cut_);
         if (r.IsEmpty())
             return;
         for (int y = r.top; y < r.bottom; ++y)
@@ -98,6 +119,8 @@ private:
 
     PixelBuffer &buffer_;
     PixelRect clip_;
+    PixelRect mask_;
+    PixelRect cut_;
     Pixel pixel_ = 0xFF000000u;
     PixelRect touched_;
 };

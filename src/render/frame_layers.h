@@ -1,150 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A frame that costs what changes. The animation's frames differ only a little:
 // the angle grows by half a step, so each curve gains a few segments and the
-// rolling wheels, arms and markers move. LayeredFrame keeps what does not move
-// (the white clear, the grids and the fixed wheel) as one image, the curves drawn
-// so far as another, and the curve vertices of the current parameters; a frame
-// then recomposes only the rectangles where something moved or a segment was
-// added, and reports them, so only they need to reach the screen.
+// rolling wheels, arms and markers move. LayeredFrame keeps the scene's fixed
+// layer (the white clear, the grids and the fixed wheel) as one image and the
+// curves drawn so far on a layer of their own (raster::CurveLayer); a frame
+// then recomposes only the rectangles where something moved or a curve grew,
+// and reports them, so only they need to reach the screen.
 //
-// Every frame is pixel for pixel the one Darstellungx draws for the same state:
-// the layers are drawn by the raster canvas and composed in the scene's order
-// (fixed parts, rolling wheels, curves, arms and markers), the curve layer
-// holds opaque pixels of one colour over zero, and a rectangle is recomposed
-// only when every moving part it touches lies wholly inside it.
+// Where the moving parts are is not predicted but recorded: the scene's
+// moving layers are drawn through a canvas that keeps the device box of every
+// shape (raster::BoundsCanvas), in the last frame and in this one. A
+// rectangle is recomposed in the scene's own layer order (DrawSceneLayer):
+// the fixed layer copied, the rolling wheels drawn, the curve layer laid over,
+// the arms and markers drawn, each by the raster canvas stepping and filling
+// exactly as for the whole frame and writing only inside the rectangle; the
+// curve facts, whose text QPainter draws, only into a rectangle that holds
+// them wholly. So every frame is pixel for pixel the one the whole
+// composition draws, at every device pixel ratio and in every view.
 #pragma once
 
 #include "core/lesson_state.h"
+#include "draw/canvas_recording.h"
 #include "draw/curve_vertices.h"
 #include "draw/frame_composition.h"
+#include "raster/curve_layer.h"
+#include "raster/float_geometry.h"
 
 #include <QImage>
-#include <QRect>
 #include <QRegion>
-#include <QVector>
 
+#include <array>
 #include <span>
 #include <vector>
 
 namespace zyk {
 
-// Whether LayeredFrame reproduces the full composition for these switches and
-// state at this device pixel ratio (of the frame image). The one place that
-// decides: views that LayeredFrame does not know must fall back to the full
-// composition, so add their switches here as refusals until it handles them.
-bool FastPathApplies(const SceneSwitches &switches, const LessonState &state,
-                     double devicePixelRatio);
-
-// The direction class in which Qt's aliased line drawing steps along a line
-// between whole pixels: mainly vertical or horizontal, and which way.
-enum class LineDirection
-{
-    None, // no length
-    TopToBottom,
-    BottomToTop,
-    LeftToRight,
-    RightToLeft,
-};
-LineDirection DirectionOf(const Point &from, const Point &to);
-
-// Where a polyline that adds segments drawn + 1 ... target of points to those
-// already painted may begin, so that together they paint exactly the pixels of
-// the whole polyline 0 ... target: the latest vertex a <= drawn whose segments
-// before and after run in the same direction inside the given rectangle (a
-// fresh polyline then paints as the continued one does), or 0.
-int ChunkStart(std::span<const Point> points, int drawn, int target, const QRect &inside,
-               int shiftX);
-
-// A polyline of points[from] ... points[to], drawn on its own.
-struct CurvePiece
-{
-    int from = 0;
-    int to = 0;
-};
-
-// The polylines that extend a layer holding segments 1 ... drawn of a curve to
-// segments 1 ... target (segment j joins vertex j - 1 and vertex j), appended to
-// pieces. Segments that paint exactly what their twin one period earlier
-// painted are left out; each piece begins where ChunkStart says. period is 0
-// when the curve has none.
-void CurvePieces(std::span<const Point> points, int drawn, int target, int period,
-                 const QRect &inside, int shiftX, std::vector<CurvePiece> &pieces);
-
 class LayeredFrame
 {
 public:
-    // Composes the frame of state into frame (RGB32 at the panel's size; made so
-    // when it is not) and returns the area that changed. frame must hold what the
-    // last call left there, or Invalidate() must have been called since. Writes
-    // state.ShiftX, like Darstellungx.
-    QRegion Compose(QImage &frame, LessonState &state, const FrameSize &size,
+    // Composes the frame of state into frame (RGB32, the panel's size at the
+    // device pixel ratio, marked with it; made so when it is not) and returns
+    // the area that changed, in the frame's logical pixels. frame must hold
+    // what the last call left there, or Invalidate() must have been called
+    // since (any other write to it is noticed and leads to a whole frame).
+    // Writes state.ShiftX, like Darstellungx.
+    QRegion Compose(QImage &frame, qreal ratio, LessonState &state, const FrameSize &size,
                     const SceneSwitches &switches);
     // The next Compose draws the whole frame afresh.
     void Invalidate() { valid_ = false; }
 
 private:
-    // What the layers depend on; the roll angle is not part of it.
-    struct Key
-    {
-        std::int32_t Pos1 = 0, Pos2 = 0, Pos3 = 0;
-        double Scale = 0.0;
-        std::int32_t PanelWidth = 0, PanelHeight = 0, PaintWidth = 0, PaintHeight = 0;
-        bool PureCurve = false, GearForm = false;
-        CurveMode Curve = CurveMode::Epicycloid;
-        bool DotGrid = false, PaperGrid = false;
-        friend bool operator==(const Key &, const Key &) = default;
-    };
-
-    // A shape beyond the raster canvas's reach was left out: the whole frame
-    // is drawn by QPainter, and the next frame is built afresh.
-    void DrawWithPainter(QImage &frame, LessonState &state, const FrameSize &size,
-                         const SceneSwitches &switches);
-    void BuildFixedLayer(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
-    // The clear, the grids and the fixed wheel, drawn on canvas.
-    static void DrawFixedParts(Canvas &canvas, LessonState &state, const FrameSize &size,
-                               const SceneSwitches &switches);
-    void ClearCurveLayer();
-    // Draws the segments of the curves up to angle that the layer lacks; returns
-    // the area they cover.
-    QRect ExtendCurves(const SceneLayout &layout, double angle);
-    // Boxes of the parts that move with the angle, one per curve.
-    QVector<QRect> MovingBoxes(const SceneLayout &layout) const;
-    void Recompose(QImage &frame, const FrameContext &context, const SceneLayout &layout,
-                   const QVector<QRect> &rects);
-    // The whole frame, with the curves (and the fixed parts, while they have no
-    // layer) drawn onto it directly.
+    // The whole frame: the fixed layer's copy (when it has one) and the other
+    // layers drawn onto it.
     void ComposeWhole(QImage &frame, LessonState &state, const FrameSize &size,
-                      const SceneSwitches &switches, const SceneLayout &layout);
+                      const SceneSwitches &switches);
+    void BuildFixedLayer(QSize device, LessonState &state, const FrameSize &size,
+                         const SceneSwitches &switches);
+    // The curves' points up to the angle as the canvas gets them, epicycloid
+    // first; empty for a curve not shown.
+    std::array<std::span<const Point>, 2> CurvePoints(LessonState &state, const FrameSize &size,
+                                                      const SceneSwitches &switches, double angle);
+    // Brings the curve layer to the angle; returns the device boxes that changed.
+    std::vector<raster::PixelRect> ExtendCurves(LessonState &state, const FrameSize &size,
+                                                const SceneSwitches &switches, double angle);
+    // Records the moving parts at the state's angle (wheels_, arms_) and
+    // returns their device boxes.
+    std::vector<raster::PixelRect> MovingBoxes(LessonState &state, const FrameSize &size,
+                                               const SceneSwitches &switches);
+    void Recompose(QImage &frame, LessonState &state, const FrameSize &size,
+                   const SceneSwitches &switches, const raster::PixelRect &rect);
 
     bool valid_ = false;
     // Whether the raster canvas drew every shape of this frame.
     bool exact_ = true;
-    Key key_;
+    FrameInputs key_;
+    qreal ratio_ = 1.0;
+    double scale_ = 1.0;
+    raster::PixelRect clip_;
+    // The frame as the last call left it: any change of its pixels since, or
+    // another image, gives another key.
+    qint64 frameKey_ = 0;
+
     bool fixedValid_ = false;
-    Key fixedKey_;
-    const uchar *frameBits_ = nullptr;
+    FrameInputs fixedKey_;
+    qreal fixedRatio_ = 0.0;
     QImage fixed_;
-    QImage curves_;
-    QRect curveBounds_;
+
+    raster::CurveLayer curves_;
     // The curve layer still holds an earlier frame's curves; it is to show the
     // curves up to staleAngle_ before the next frame builds on it.
-    bool curvesStale_ = false;
+    bool curvesStale_ = true;
     double staleAngle_ = 0.0;
     WholeDegreeTrig trig_;
     CurveVertices epiVertices_;
     CurveVertices hypoVertices_;
-    // What the curve layer covers of each curve: its segments 1 ... count, and
-    // whether the curve ended at its start.
-    struct CurveOnLayer
-    {
-        int count = 0;
-        bool closed = false;
-    };
-    CurveOnLayer epiOnLayer_;
-    CurveOnLayer hypoOnLayer_;
-    bool pure_ = false;
-    QVector<QRect> lastMoving_;
-    QRect fixedMarker_;
+    // The curves' points as the canvas gets them (ShiftX added, fitted).
+    std::vector<Point> epiPoints_;
+    std::vector<Point> hypoPoints_;
+
+    // The rolling wheels and the arms with their markers of this frame, as
+    // drawn on their own: played into every rectangle a tick recomposes.
+    CanvasRecording wheels_;
+    CanvasRecording arms_;
+    std::vector<raster::PixelRect> lastMoving_;
+    raster::PixelRect facts_;
 };
 
 } // namespace zyk

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the lesson tells the window to show, done on its widgets. A widget set
 // here raises no event of its own: the lesson has run the handler already.
-#include "render/raster_frame.h"
 #include "ui_tfinter.h"
 #include "widgets/aligned_panel.h"
 #include "widgets/paint_box.h"
@@ -38,23 +37,11 @@ void TFInter::ShowFrame(const FrameOrder &order)
 {
     if (!FrameWanted(order))
         return;
-    const QSize size(order.Size.PanelWidth, order.Size.PanelHeight);
     const qreal ratio = ui->PaintBox1->devicePixelRatioF();
-    if (ratio != 1.0 || !FastPathApplies(order.Switches, order.State, 1.0)) {
-        // The whole frame, at the screen's device resolution, and all of it
-        // to the screen.
-        ComposeWholeFrame(FrameBitmap, size, ratio, order.State, order.Size, order.Switches);
-        layers_.Invalidate();
-        ui->PaintBox1->ShowFrame();
-    } else {
-        // The same pixels, recomposed only where something changed; only that
-        // area goes to the screen.
-        if (FrameBitmap.devicePixelRatio() != 1.0)
-            FrameBitmap = QImage(); // made anew at ratio 1 by the layers
-        const QRegion changed =
-            layers_.Compose(FrameBitmap, order.State, order.Size, order.Switches);
-        ui->PaintBox1->ShowFrame(changed);
-    }
+    // Recomposed only where something changed; only that area goes to the
+    // screen.
+    ui->PaintBox1->ShowFrame(
+        layers_.Compose(FrameBitmap, ratio, order.State, order.Size, order.Switches));
     DescribeDrawingArea(*ui->PaintBox1, order.State, order.Switches);
 }
 

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Piecewise curve drawing: a polyline painted in pieces, each begun where
-// ChunkStart says, paints exactly the pixels of the whole polyline painted at
-// once; and so does a periodic one painted in the pieces CurvePieces picks,
-// which leave out segments that repeat an earlier turn. Random walks of many
-// directions, seeded, so a failure repeats.
+// The animation's layered frames against the whole frame. The curve layer
+// extended a few points at a time holds exactly the pixels QPainter sets for
+// the whole polyline at once (seeded random walks, thin and wide pens, device
+// pixel ratios above 1). And LayeredFrame, over every view at the window's
+// device pixel ratios, through ticks over several turns, the wrap to 0 and a
+// drag of "Innenkreis", gives after every frame the very pixels of the whole
+// composition, while a tick recomposes only part of the frame.
+#include "raster/curve_layer.h"
+#include "raster/frame_raster.h"
+#include "raster/raster_canvas.h"
+#include "render/device_frame.h"
 #include "render/frame_layers.h"
 #include "render/painter_canvas.h"
+#include "render/raster_frame.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -23,54 +30,52 @@ class TestFrameLayers : public QObject
 private Q_SLOTS:
     void piecesPaintTheWholePolyline_data();
     void piecesPaintTheWholePolyline();
-    void repeatsLeftOutPaintTheWholePolyline_data();
-    void repeatsLeftOutPaintTheWholePolyline();
+    void framesEqualTheWholeComposition_data();
+    void framesEqualTheWholeComposition();
 };
 
 namespace {
 
-void Draw(QImage &image, std::span<const Point> points, int from, int to)
+// The polylines drawn whole by QPainter at the ratio, red on black.
+QImage WholePolylines(const std::vector<std::vector<Point>> &lines, std::size_t count, QSize size,
+                      qreal ratio, int penWidth)
 {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
     QPainter painter(&image);
-    painter.setClipRect(image.rect());
+    painter.setClipRect(FrameClip(size));
     PainterCanvas canvas(painter);
     canvas.SetPenColor(colors::Red);
-    canvas.MoveTo(points[std::size_t(from)].x, points[std::size_t(from)].y);
-    for (int i = from + 1; i <= to; ++i)
-        canvas.LineTo(points[std::size_t(i)].x, points[std::size_t(i)].y);
+    canvas.SetPenWidth(penWidth);
+    for (const std::vector<Point> &line : lines) {
+        const std::size_t n = std::min(count, line.size());
+        if (n < 2)
+            continue;
+        canvas.MoveTo(line[0].x, line[0].y);
+        for (std::size_t i = 1; i < n; ++i)
+            canvas.LineTo(line[i].x, line[i].y);
+    }
+    return image;
 }
 
-// Paints points onto a layer a few segments at a time (piece() of them), each
-// time through extend(layer, drawn, target), or afresh when the polyline closes
-// on its start or leaves it again (the painter takes it as a closed outline
-// then), as the layered frame does. After every step the layer is compared with
-// the whole polyline painted at once; returns the segment after which they
-// first differ, or -1.
-template <class Piece, class Extend>
-int FirstDifference(const std::vector<Point> &points, const QSize &size, Piece piece, Extend extend)
+// Empty when the layer (zero where no curve is) has exactly the red pixels of
+// image; otherwise the first pixel that differs.
+QString LayerMismatch(const raster::PixelBuffer &layer, const QImage &image)
 {
-    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    int drawn = 0;
-    bool closed = false;
-    while (drawn < int(points.size()) - 1) {
-        const int target = std::min(drawn + piece(), int(points.size()) - 1);
-        const bool closes = points[std::size_t(target)] == points[0];
-        if (closes || closed) {
-            layer.fill(Qt::transparent);
-            Draw(layer, points, 0, target);
-        } else {
-            extend(layer, drawn, target);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *want = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb got = layer.Row(y)[x] == 0 ? qRgb(0, 0, 0) : layer.Row(y)[x];
+            if (got != want[x])
+                return QStringLiteral("pixel (%1, %2) is %3, QPainter has %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got, 8, 16)
+                    .arg(want[x], 8, 16);
         }
-        closed = closes;
-        drawn = target;
-        whole.fill(Qt::transparent);
-        Draw(whole, points, 0, target);
-        if (layer != whole)
-            return target;
     }
-    return -1;
+    return {};
 }
 
 } // namespace
@@ -78,94 +83,194 @@ int FirstDifference(const std::vector<Point> &points, const QSize &size, Piece p
 void TestFrameLayers::piecesPaintTheWholePolyline_data()
 {
     QTest::addColumn<int>("stepLength");
-    QTest::addColumn<int>("pieceLength");
-    QTest::newRow("short steps, short pieces") << 2 << 3;
-    QTest::newRow("short steps, single segments") << 3 << 1;
-    QTest::newRow("long steps, pieces of 5") << 9 << 5;
-    QTest::newRow("long steps leaving the image") << 40 << 2;
+    QTest::addColumn<int>("period"); // later turns repeat the first; 0: none
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("penWidth");
+    const struct
+    {
+        const char *name;
+        int stepLength, period;
+    } walks[] = {
+        {"short steps", 3, 0},
+        {"long steps leaving the image", 40, 0},
+        {"closing on the start", 4, 13},
+    };
+    const struct
+    {
+        const char *name;
+        qreal ratio;
+        int width;
+    } pens[] = {{"1 @1", 1.0, 1},   {"3 @1", 1.0, 3}, {"1 @1.25", 1.25, 1},
+                {"1 @1.5", 1.5, 1}, {"1 @2", 2.0, 1}, {"3 @2", 2.0, 3}};
+    for (const auto &walk : walks)
+        for (const auto &pen : pens)
+            QTest::addRow("%s, pen %s", walk.name, pen.name)
+                << walk.stepLength << walk.period << pen.ratio << pen.width;
 }
 
 void TestFrameLayers::piecesPaintTheWholePolyline()
 {
     QFETCH(int, stepLength);
-    QFETCH(int, pieceLength);
+    QFETCH(int, period);
+    QFETCH(qreal, ratio);
+    QFETCH(int, penWidth);
     std::mt19937 random(1234);
     std::uniform_int_distribution<int> step(-stepLength, stepLength);
-    std::uniform_int_distribution<int> piece(1, pieceLength);
-    const QSize size(120, 120);
-    const QRect inside = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
-    for (int walk = 0; walk < 300; ++walk) {
-        std::vector<Point> points{{60, 60}};
-        for (int i = 0; i < 40; ++i) {
-            const Point last = points.back();
-            points.push_back({last.x + step(random), last.y + step(random)});
+    std::uniform_int_distribution<int> piece(1, 5);
+    const QSize size(90, 80);
+    const double scale = raster::PainterScale(ratio);
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    raster::CurveLayer layer;
+    for (int walk = 0; walk < 40; ++walk) {
+        // Two polylines, as the epicycloid and the hypocycloid share a layer.
+        std::vector<std::vector<Point>> lines(2);
+        for (std::vector<Point> &line : lines) {
+            line.push_back({45, 40});
+            for (int i = 1; i < 36; ++i) {
+                const Point last = line.back();
+                line.push_back(period > 0 && i >= period
+                                   ? line[std::size_t(i - period)]
+                                   : Point{last.x + step(random), last.y + step(random)});
+            }
         }
-        const int differs = FirstDifference(
-            points, size, [&] { return piece(random); },
-            [&](QImage &layer, int drawn, int target) {
-                Draw(layer, points, ChunkStart(points, drawn, target, inside, 0), target);
-            });
-        if (differs >= 0)
-            QFAIL(qPrintable(
-                QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(differs)));
+        layer.Reset(device.width(), device.height(), scale,
+                    raster::DeviceClip(0.0, 0.0, size.width() - 0.5, size.height() - 0.5, scale),
+                    colors::Red, penWidth);
+        std::size_t count = 0;
+        while (count < lines[0].size()) {
+            count = std::min(lines[0].size(), count + std::size_t(piece(random)));
+            const std::span<const Point> polylines[] = {
+                std::span<const Point>(lines[0].data(), count),
+                std::span<const Point>(lines[1].data(), count)};
+            layer.Extend(polylines);
+            const QString mismatch =
+                LayerMismatch(layer.Pixels(), WholePolylines(lines, count, size, ratio, penWidth));
+            if (!mismatch.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("walk %1 with %2 points: %3")
+                                     .arg(walk)
+                                     .arg(count)
+                                     .arg(mismatch)));
+        }
     }
 }
 
-void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline_data()
+namespace {
+
+struct View
 {
-    QTest::addColumn<int>("stepLength");
-    QTest::addColumn<int>("stillPercent"); // steps of no length
-    QTest::addColumn<int>("offPercent");   // vertices a pixel off their twin
-    QTest::newRow("exact repeats") << 3 << 0 << 0;
-    QTest::newRow("a few vertices off") << 3 << 0 << 5;
-    QTest::newRow("steps of no length") << 2 << 30 << 0;
-    QTest::newRow("no length and off") << 2 << 30 << 8;
-    QTest::newRow("long steps, many off") << 7 << 10 << 25;
-    QTest::newRow("leaving the image") << 30 << 10 << 5;
+    const char *name;
+    int inner, outer, offset, turns;
+    CurveMode curve;
+    bool pure, gear, dots, paper, projector, facts, fit;
+};
+
+// Every view of the scene; the rolling wheels at their largest where it counts.
+// clang-format off
+const View Views[] = {
+    // name                         R    r    e  turns curve                 pure   gear   dots   paper  proj   facts  fit
+    {"plain epicycloid",          150,  50,   0, 3, CurveMode::Epicycloid,  false, false, false, false, false, false, false},
+    {"plain hypocycloid r 200",   300, 200,  30, 2, CurveMode::Hypocycloid, false, false, false, false, false, false, false},
+    {"gear both r 200",           300, 200,   0, 2, CurveMode::BothCurves,  false, true,  false, false, false, false, false},
+    {"gear hypo dots",            137,  41,   7, 2, CurveMode::Hypocycloid, false, true,  true,  false, false, false, false},
+    {"pure both paper",           150,  45,  25, 2, CurveMode::BothCurves,  true,  false, false, true,  false, false, false},
+    {"projector gear both r 200", 300, 200,   0, 2, CurveMode::BothCurves,  false, true,  false, false, true,  false, false},
+    {"curve facts both",          200,  70, -20, 2, CurveMode::BothCurves,  false, false, false, false, false, true,  false},
+    {"fit gear both r 200",       300, 200,   0, 2, CurveMode::BothCurves,  false, true,  false, true,  false, false, true},
+    {"all views pure epi",        250, 200,  40, 2, CurveMode::Epicycloid,  true,  false, true,  false, true,  true,  true},
+};
+// clang-format on
+
+} // namespace
+
+void TestFrameLayers::framesEqualTheWholeComposition_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<qreal>("ratio");
+    for (int v = 0; v < int(std::size(Views)); ++v)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("%s @%g", Views[v].name, ratio) << v << ratio;
 }
 
-void TestFrameLayers::repeatsLeftOutPaintTheWholePolyline()
+void TestFrameLayers::framesEqualTheWholeComposition()
 {
-    QFETCH(int, stepLength);
-    QFETCH(int, stillPercent);
-    QFETCH(int, offPercent);
-    std::mt19937 random(4321);
-    std::uniform_int_distribution<int> step(-stepLength, stepLength);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> nudge(-1, 1);
-    std::uniform_int_distribution<int> piece(1, 9);
-    constexpr int Period = 25, Turns = 6;
-    const QSize size(120, 120);
-    const QRect inside = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
-    std::vector<CurvePiece> pieces;
-    for (int walk = 0; walk < 200; ++walk) {
-        std::vector<Point> points{{60, 60}};
-        for (int i = 1; i < Period; ++i) {
-            const Point last = points.back();
-            points.push_back(percent(random) < stillPercent
-                                 ? last
-                                 : Point{last.x + step(random), last.y + step(random)});
+    QFETCH(int, view);
+    QFETCH(qreal, ratio);
+    const View &v = Views[view];
+    const FrameSize size = FrameSize::Uniform(826, 665);
+    const QSize logical(size.PanelWidth, size.PanelHeight);
+    const SceneSwitches switches{v.pure, v.gear, v.curve, v.facts, v.projector, v.fit};
+    LessonState state;
+    state.Pos1 = v.inner;
+    state.Pos2 = v.outer;
+    state.Pos3 = v.offset;
+    state.Pos4 = v.turns;
+    state.DotGrid = v.dots;
+    state.PaperGrid = v.paper;
+
+    LayeredFrame layers;
+    QImage frame;
+    QImage expected;
+    QString step;
+    qint64 partial = 0; // ticks that recomposed less than the whole frame
+    auto show = [&](double angle) {
+        state.RollAngle = angle;
+        const QRegion changed = layers.Compose(frame, ratio, state, size, switches);
+        LessonState whole = state;
+        ComposeWholeFrame(expected, logical, ratio, whole, size, switches);
+        QCOMPARE(frame.size(), expected.size());
+        QCOMPARE(frame.devicePixelRatio(), ratio);
+        for (int y = 0; y < frame.height(); ++y) {
+            const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+            const auto *got = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+            for (int x = 0; x < frame.width(); ++x)
+                if (want[x] != got[x])
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1 at angle %2: pixel (%3, %4) is %5, the whole "
+                                                  "frame has %6")
+                                       .arg(step)
+                                       .arg(angle)
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(got[x], 8, 16)
+                                       .arg(want[x], 8, 16)));
         }
-        // Later turns repeat the first, except where rounding puts a vertex a
-        // pixel off.
-        for (int i = Period; i <= Period * Turns; ++i) {
-            Point p = points[std::size_t(i - Period)];
-            if (percent(random) < offPercent)
-                p = Point{p.x + nudge(random), p.y + nudge(random)};
-            points.push_back(p);
+        if (changed.boundingRect() != QRect(QPoint(0, 0), logical))
+            ++partial;
+    };
+    const double end = 360.0 * v.turns;
+    // Ticks as the lesson makes them: half the step width each, wrapping to 0
+    // after the last turn.
+    double angle = 0.0;
+    auto ticks = [&](double width, int count) {
+        for (int i = 0; i < count && !QTest::currentTestFailed(); ++i) {
+            angle += width / 2.0;
+            if (angle > end)
+                angle = 0.0;
+            show(angle);
         }
-        const int differs = FirstDifference(
-            points, size, [&] { return piece(random); },
-            [&](QImage &layer, int drawn, int target) {
-                pieces.clear();
-                CurvePieces(points, drawn, target, Period, inside, 0, pieces);
-                for (const CurvePiece &p : pieces)
-                    Draw(layer, points, p.from, p.to);
-            });
-        if (differs >= 0)
-            QFAIL(qPrintable(
-                QStringLiteral("walk %1 differs after segment %2").arg(walk).arg(differs)));
+    };
+    step = QStringLiteral("first frame");
+    show(0.0);
+    step = QStringLiteral("small ticks");
+    ticks(1, 6);
+    step = QStringLiteral("large ticks over all turns");
+    ticks(87, int(end / 43.5) + 2);
+    step = QStringLiteral("ticks across a whole turn's end");
+    angle = 354.0;
+    ticks(3, 6);
+    step = QStringLiteral("after a write into the frame by someone else");
+    frame.fill(Qt::black);
+    ticks(1, 2);
+    step = QStringLiteral("drag of Innenkreis");
+    // The values one after another as a drag delivers them, then ticks on.
+    for (const int inner : {v.inner - 1, v.inner - 3, v.inner - 6, v.inner - 4, v.inner - 1}) {
+        state.Pos1 = inner;
+        show(angle);
+        if (QTest::currentTestFailed())
+            return;
     }
+    ticks(5, 4);
+    QVERIFY2(partial >= 10, "ticks recomposed the whole frame");
 }
 
 int main(int argc, char **argv)

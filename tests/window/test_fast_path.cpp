@@ -22,7 +22,6 @@ class TestFastPath : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void onlyPlainFramesTakeTheFastPath();
     void framesEqualTheFullComposition_data();
     void framesEqualTheFullComposition();
     void framesAreComposedOnlyToBeSeen_data();
@@ -55,8 +54,13 @@ namespace {
 SceneSwitches SwitchesOf(TFInter &w)
 {
     Form ui(w);
-    return SceneSwitches{ui.CB1->isChecked(), ui.CB2->isChecked(),
-                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked())};
+    const FrameSettings settings = w.TheLesson().Settings();
+    return SceneSwitches{ui.CB1->isChecked(),
+                         ui.CB2->isChecked(),
+                         CurveModeOf(ui.R2->isChecked(), ui.R3->isChecked()),
+                         settings.Facts,
+                         settings.Projector,
+                         settings.Fit};
 }
 
 // Empty when the window's frame is the full composition of its state and the
@@ -107,16 +111,6 @@ QString Mismatch(TFInter &w)
 
 } // namespace
 
-void TestFastPath::onlyPlainFramesTakeTheFastPath()
-{
-    LessonState state;
-    state.RollAngle = 16 * 360;
-    QVERIFY(FastPathApplies(SceneSwitches{true, true, CurveMode::BothCurves}, state, 1.0));
-    QVERIFY(!FastPathApplies(SceneSwitches{}, state, 2.0)); // high-DPI frames draw whole
-    state.RollAngle = 1e9; // far beyond any turn count a slider allows
-    QVERIFY(!FastPathApplies(SceneSwitches{}, state, 1.0));
-}
-
 void TestFastPath::framesEqualTheFullComposition_data()
 {
     QTest::addColumn<int>("inner");
@@ -128,21 +122,26 @@ void TestFastPath::framesEqualTheFullComposition_data()
     QTest::addColumn<bool>("gear");
     QTest::addColumn<Grid>("grid");
     QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("views"); // p: projector, f: curve facts, e: fit
 
     const QSize small(826, 665), large(1920, 1053);
     // clang-format off
-    QTest::newRow("epi plain default")       << 150 << 50 << 0 << 4 << Curves::Epi << false << false << Grid::None << small;
-    QTest::newRow("hypo plain offset +")     << 150 << 40 << 30 << 2 << Curves::Hypo << false << false << Grid::None << small;
-    QTest::newRow("both plain offset -")     << 120 << 35 << -60 << 3 << Curves::Both << false << false << Grid::None << small;
-    QTest::newRow("both gear heaviest")      << 300 << 50 << 0 << 16 << Curves::Both << false << true << Grid::None << small;
-    QTest::newRow("epi gear large")          << 200 << 70 << 20 << 3 << Curves::Epi << false << true << Grid::None << large;
-    QTest::newRow("hypo gear D = 0")         << 100 << 100 << 10 << 2 << Curves::Hypo << false << true << Grid::None << small;
-    QTest::newRow("hypo plain D < 0")        << 60 << 150 << -20 << 2 << Curves::Hypo << false << false << Grid::None << small;
-    QTest::newRow("both gear D < 0 r 2")     << 20 << 2 << 100 << 2 << Curves::Both << false << true << Grid::None << small;
-    QTest::newRow("both pure dots")          << 150 << 45 << 25 << 3 << Curves::Both << true << false << Grid::Dots << small;
-    QTest::newRow("epi pure gear paper")     << 170 << 60 << -100 << 2 << Curves::Epi << true << true << Grid::Paper << large;
-    QTest::newRow("both plain paper large")  << 250 << 90 << -90 << 2 << Curves::Both << false << false << Grid::Paper << large;
-    QTest::newRow("epi gear dots, not closing") << 137 << 41 << 7 << 2 << Curves::Epi << false << true << Grid::Dots << small;
+    QTest::newRow("epi plain default")       << 150 << 50 << 0 << 4 << Curves::Epi << false << false << Grid::None << small << QString();
+    QTest::newRow("hypo plain offset +")     << 150 << 40 << 30 << 2 << Curves::Hypo << false << false << Grid::None << small << QString();
+    QTest::newRow("both plain offset -")     << 120 << 35 << -60 << 3 << Curves::Both << false << false << Grid::None << small << QString();
+    QTest::newRow("both gear heaviest")      << 300 << 50 << 0 << 16 << Curves::Both << false << true << Grid::None << small << QString();
+    QTest::newRow("epi gear large")          << 200 << 70 << 20 << 3 << Curves::Epi << false << true << Grid::None << large << QString();
+    QTest::newRow("hypo gear D = 0")         << 100 << 100 << 10 << 2 << Curves::Hypo << false << true << Grid::None << small << QString();
+    QTest::newRow("hypo plain D < 0")        << 60 << 150 << -20 << 2 << Curves::Hypo << false << false << Grid::None << small << QString();
+    QTest::newRow("both gear D < 0 r 2")     << 20 << 2 << 100 << 2 << Curves::Both << false << true << Grid::None << small << QString();
+    QTest::newRow("both pure dots")          << 150 << 45 << 25 << 3 << Curves::Both << true << false << Grid::Dots << small << QString();
+    QTest::newRow("epi pure gear paper")     << 170 << 60 << -100 << 2 << Curves::Epi << true << true << Grid::Paper << large << QString();
+    QTest::newRow("both plain paper large")  << 250 << 90 << -90 << 2 << Curves::Both << false << false << Grid::Paper << large << QString();
+    QTest::newRow("epi gear dots, not closing") << 137 << 41 << 7 << 2 << Curves::Epi << false << true << Grid::Dots << small << QString();
+    QTest::newRow("both gear projector")     << 300 << 50 << 0 << 3 << Curves::Both << false << true << Grid::None << small << QStringLiteral("p");
+    QTest::newRow("epi plain facts dots")    << 150 << 60 << 20 << 2 << Curves::Epi << false << false << Grid::Dots << small << QStringLiteral("f");
+    QTest::newRow("both gear fit paper")     << 300 << 200 << 0 << 2 << Curves::Both << false << true << Grid::Paper << small << QStringLiteral("e");
+    QTest::newRow("hypo pure all views")     << 200 << 150 << 40 << 2 << Curves::Hypo << true << false << Grid::None << large << QStringLiteral("pfe");
     // clang-format on
 }
 
@@ -157,6 +156,7 @@ void TestFastPath::framesEqualTheFullComposition()
     QFETCH(bool, gear);
     QFETCH(Grid, grid);
     QFETCH(QSize, panel);
+    QFETCH(QString, views);
 
     auto window = OpenWindow();
     TFInter &w = *window;
@@ -172,12 +172,14 @@ void TestFastPath::framesEqualTheFullComposition()
     ui.CB1->setChecked(pure);
     ui.CB2->setChecked(gear);
     (curves == Curves::Both ? ui.R3 : curves == Curves::Hypo ? ui.R2 : ui.r1)->setChecked(true);
-    ChangePicture(w, [grid](FrameSettings &s) {
+    ChangePicture(w, [grid, views](FrameSettings &s) {
         s.Grid = grid == Grid::Dots    ? GridChoice::Dots
                  : grid == Grid::Paper ? GridChoice::Paper
                                        : GridChoice::None;
+        s.Projector = views.contains(QLatin1Char('p'));
+        s.Facts = views.contains(QLatin1Char('f'));
+        s.Fit = views.contains(QLatin1Char('e'));
     });
-    QVERIFY(FastPathApplies(SwitchesOf(w), w.State(), w.Frame().devicePixelRatio()));
 
     QString step = QStringLiteral("first frame");
     auto check = [&] {

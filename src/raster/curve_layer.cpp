@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "raster/curve_layer.h"
+
+#include "raster/raster_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace zyk::raster {
+
+namespace {
+
+PixelRect United(const PixelRect &a, const PixelRect &b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return PixelRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+void CurveLayer::Reset(int width, int height, double scale, const PixelRect &clip, Color pen,
+                       int penWidth)
+{
+    if (pixels_.Width() != width || pixels_.Height() != height) {
+        pixels_ = PixelBuffer(width, height);
+        bounds_ = PixelRect{0, 0, width, height};
+    }
+    Clear(bounds_);
+    bounds_ = PixelRect{};
+    scale_ = scale;
+    clip_ = clip.Intersected(PixelRect{0, 0, width, height});
+    pen_ = pen;
+    penWidth_ = penWidth;
+    thin_ = IsThinPen(penWidth, scale);
+    exact_ = true;
+    writer_ = std::make_unique<SpanWriter>(pixels_, clip_);
+    writer_->SetPixel(PixelOf(pen));
+    kept_.clear();
+}
+
+void CurveLayer::Clear(const PixelRect &area)
+{
+    const PixelRect a = area.Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()});
+    if (a.IsEmpty())
+        return;
+    for (int y = a.top; y < a.bottom; ++y)
+        std::memset(pixels_.Row(y) + a.left, 0, std::size_t(a.right - a.left) * sizeof(Pixel));
+}
+
+std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
+{
+    if (!writer_)
+        return {};
+    // The first segment of a polyline that ends on its start is stepped as
+    // joining the last one: a curve that closes, or leaves its start again,
+    // is drawn afresh with all others. So is one that went back.
+    bool afresh = kept_.size() != polylines.size();
+    bool anything = afresh;
+    for (std::size_t i = 0; i < polylines.size() && !afresh; ++i) {
+        const std::span<const Point> p = polylines[i];
+        const bool closes = p.size() >= 2 && p.front() == p.back();
+        const Kept &k = kept_[i];
+        const bool same = p.size() == k.count && closes == k.closes;
+        anything |= !same;
+        afresh |= !same && (closes || k.closes || p.size() < k.count);
+    }
+    if (!anything)
+        return {};
+    std::vector<PixelRect> changed;
+    if (afresh) {
+        changed.push_back(bounds_);
+        Clear(bounds_);
+        bounds_ = PixelRect{};
+        kept_.assign(polylines.size(), Kept{});
+    }
+
+    if (thin_) {
+        for (std::size_t i = 0; i < polylines.size(); ++i)
+            changed.push_back(StepThin(polylines[i], kept_[i]));
+    } else {
+        // Around the last kept point the pen's end becomes a corner; beyond
+        // it lie the new points. Each such area is filled again from all
+        // curves, since another curve may cross it.
+        std::vector<PixelRect> areas;
+        for (std::size_t i = 0; i < polylines.size(); ++i) {
+            const std::span<const Point> p = polylines[i];
+            Kept &k = kept_[i];
+            if (p.size() != k.count) {
+                const std::size_t from = k.count > 0 ? k.count - 1 : 0;
+                areas.push_back(
+                    BoxOf(p.subspan(from))
+                        .Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()}));
+            }
+            k.count = p.size();
+            k.closes = p.size() >= 2 && p.front() == p.back();
+        }
+        for (const PixelRect &area : areas) {
+            if (area.IsEmpty())
+                continue;
+            Clear(area);
+            FillWide(polylines, area);
+            changed.push_back(area);
+        }
+    }
+    std::erase_if(changed, [](const PixelRect &r) { return r.IsEmpty(); });
+    for (const PixelRect &r : changed)
+        bounds_ = United(bounds_, r);
+    return changed;
+}
+
+PixelRect CurveLayer::StepThin(std::span<const Point> points, Kept &kept)
+{
+    const std::size_t n = points.size();
+    if (n == kept.count)
+        return {};
+    writer_->ResetTouched();
+    const DeviceScale scale(scale_);
+    HairlineStepper stepper(*writer_, PixelRect{0, 0, pixels_.Width(), pixels_.Height()}, false);
+    auto at = [&](std::size_t i) {
+        return scale.Map(PointF{double(points[i].x), double(points[i].y)});
+    };
+    if (n >= 2) {
+        if (kept.count < 2) {
+            // As the canvas starts a polyline (one point alone draws nothing).
+            const bool closes = points.front() == points.back();
+            stepper.StartPolyline(at(0), closes, at(n > 2 ? n - 2 : n - 1));
+            stepper.ExtendPolyline(points.subspan(1), scale);
+        } else {
+            stepper.Restore(kept.state);
+            stepper.ExtendPolyline(points.subspan(kept.count), scale);
+        }
+        kept.state = stepper.Save();
+    }
+    kept.count = n;
+    kept.closes = n >= 2 && points.front() == points.back();
+    return writer_->Touched();
+}
+
+void CurveLayer::FillWide(std::span<const std::span<const Point>> polylines, const PixelRect &area)
+{
+    RasterCanvas canvas(pixels_, scale_, clip_);
+    canvas.SetMask(area);
+    canvas.SetPenColor(pen_);
+    canvas.SetPenWidth(penWidth_);
+    for (const std::span<const Point> p : polylines) {
+        if (p.size() < 2)
+            continue;
+        canvas.MoveTo(p[0].x, p[0].y);
+        for (std::size_t i = 1; i < p.size(); ++i)
+            canvas.LineTo(p[i].x, p[i].y);
+        canvas.Flush();
+    }
+    exact_ &= canvas.Exact();
+}
+
+PixelRect CurveLayer::BoxOf(std::span<const Point> points) const
+{
+    if (points.empty())
+        return {};
+    const Extent e = ExtentOf(points);
+    // A miter corner reaches no further than twice the pen's width.
+    const double s = scale_;
+    const double room = 2.0 * std::max(penWidth_, 1) * s + 3.0;
+    auto cut = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    return PixelRect{cut(std::floor(e.x1 * s - room)), cut(std::floor(e.y1 * s - room)),
+                     cut(std::ceil(e.x2 * s + room)) + 1, cut(std::ceil(e.y2 * s + room)) + 1};
+}
+
+} // namespace zyk::raster
