@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rolling-circle scene, the gear outline and the frame around them, checked
 // vertex by vertex on a recording canvas.
+#include "draw/canvas_recording.h"
 #include "draw/frame_composition.h"
 #include "draw/gear_outline.h"
 #include "draw/rolling_circle_scene.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void gearVertices();
     void gearScene();
     void grids();
+    void recordingReplaysEveryCall();
     void rollingRadiusZeroStaysDrawable();
     void extremeRadiiStayBounded_data();
     void extremeRadiiStayBounded();
@@ -440,6 +442,48 @@ void TestScene::extremeRadiiStayBounded()
         Draw(Scene{.R = R, .r = r, .e = e, .angle = 90, .gear = true}).ops.size(),
         Draw(Scene{.R = limited(R), .r = limited(r), .e = limited(e), .angle = 90, .gear = true})
             .ops.size());
+}
+
+// A frame with every kind of call (the curve facts bring fonts, text and its
+// measuring; the grid and gears rectangles, ellipses, polygons and dotted
+// lines), recorded and played back, makes the same calls as drawn directly.
+void TestScene::recordingReplaysEveryCall()
+{
+    LessonState state;
+    state.Pos1 = 137;
+    state.Pos2 = 41;
+    state.Pos3 = 7;
+    state.Pos4 = 2;
+    state.RollAngle = 300.0;
+    state.Scale = ScaleFor(826, 665);
+    state.DotGrid = true;
+    SceneSwitches sw;
+    sw.GearForm = true;
+    sw.CurveFacts = true;
+    sw.Curve = CurveMode::BothCurves;
+    const FrameSize size = FrameSize::Uniform(826, 665);
+
+    RecordingCanvas direct;
+    LessonState first = state;
+    Darstellungx(direct, first, size, sw);
+
+    RecordingCanvas measure;
+    CanvasRecording recording(&measure);
+    LessonState second = state;
+    Darstellungx(recording, second, size, sw);
+    RecordingCanvas replayed;
+    recording.Replay(replayed);
+    QVERIFY(!direct.OfKind(DrawOp::Text).empty());
+    QVERIFY(!direct.OfKind(DrawOp::Polygon).empty());
+    QVERIFY(replayed.ops == direct.ops);
+    QCOMPARE(replayed.font.Name, direct.font.Name);
+    QCOMPARE(replayed.font.PointSize, direct.font.PointSize);
+
+    // Cleared, it plays nothing.
+    recording.Clear();
+    RecordingCanvas empty;
+    recording.Replay(empty);
+    QVERIFY(empty.ops.empty());
 }
 
 QTEST_APPLESS_MAIN(TestScene)
