@@ -147,14 +147,8 @@ void CurveLayer::FillWide(std::span<const std::span<const Point>> polylines, con
     canvas.SetMask(area);
     canvas.SetPenColor(pen_);
     canvas.SetPenWidth(penWidth_);
-    for (const std::span<const Point> p : polylines) {
-        if (p.size() < 2)
-            continue;
-        canvas.MoveTo(p[0].x, p[0].y);
-        for (std::size_t i = 1; i < p.size(); ++i)
-            canvas.LineTo(p[i].x, p[i].y);
-        canvas.Flush();
-    }
+    for (const std::span<const Point> p : polylines)
+        canvas.Polyline(p);
     exact_ &= canvas.Exact();
 }
 

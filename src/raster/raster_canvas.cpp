@@ -283,6 +283,16 @@ void RasterCanvas::LineTo(int x, int y)
     run_.push_back(Point{x, y});
 }
 
+void RasterCanvas::Polyline(std::span<const Point> points)
+{
+    if (points.size() < 2)
+        return;
+    MoveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].x, points[i].y);
+    Flush();
+}
+
 void RasterCanvas::Flush()
 {
     if (run_.size() >= 2 && !Unseen(run_))

@@ -73,6 +73,9 @@ public:
 
     // Draws the line-tos collected so far.
     void Flush();
+    // A polyline through the points, drawn at once (nothing for fewer than
+    // two points).
+    void Polyline(std::span<const Point> points);
 
     // From now on writes only the device pixels inside mask; everything is
     // stepped and filled as without it, so those pixels are the ones the

@@ -278,14 +278,8 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
             // in the pen the wheels leave.
             StartSceneLayer(canvas, switches);
             for (const std::span<const Point> line :
-                 CurvePoints(state, size, switches, state.RollAngle)) {
-                if (line.size() < 2)
-                    continue;
-                canvas.MoveTo(line[0].x, line[0].y);
-                for (std::size_t i = 1; i < line.size(); ++i)
-                    canvas.LineTo(line[i].x, line[i].y);
-                canvas.Flush();
-            }
+                 CurvePoints(state, size, switches, state.RollAngle))
+                canvas.Polyline(line);
         } else if (layer == SceneLayer::Facts) {
             // Recorded as drawn, the text measured as it is drawn.
             raster::BoundsCanvas bounds(scale_, &canvas);
