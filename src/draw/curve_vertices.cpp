@@ -114,6 +114,35 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
     }
 }
 
+// sin and cos of k i degrees for i up to count - 1, for the first turn's
+// vertices, which need them only within far less than the margin that decides
+// where a vertex is computed exactly (UpTo): every 64th pair is computed as the
+// scene computes it, those between by turning the last one on by k degrees.
+// Each turn adds an error of a few ulps, so after at most 63 the pair lies
+// within 1e-13 of sin and cos of the angle i fl(k) exactly; the scene's angle
+// differs from that only by its roundings (of k i and of the conversion to
+// radians, each below 4e-11 radians while k i stays below 2^24 degrees).
+// Beyond, each pair is computed.
+void CurveVertices::KeepTurnsK(std::size_t count)
+{
+    const double k = ratio_;
+    double stepSin, stepCos;
+    WholeDegreeTrig::Direct(k, stepSin, stepCos);
+    const double limit = std::ldexp(1.0, 24);
+    for (std::size_t i = sinK_.size(); i < count; ++i) {
+        double s, c;
+        if (i % 64 == 0 || !(std::fabs(k * double(i)) < limit)) {
+            WholeDegreeTrig::Direct(k * double(i), s, c);
+        } else {
+            const double lastSin = sinK_.back(), lastCos = cosK_.back();
+            s = lastSin * stepCos + lastCos * stepSin;
+            c = lastCos * stepCos - lastSin * stepSin;
+        }
+        sinK_.push_back(s);
+        cosK_.push_back(c);
+    }
+}
+
 std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
 {
     if (n < 0)
@@ -122,16 +151,10 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     const std::size_t period = std::size_t(period_);
     // The first turn of the curve; later turns mostly repeat it (below).
     const std::size_t first = period > 0 ? std::min(to, period) : to;
-    // sin and cos of k i for the first turn are kept; the few others needed are
-    // computed on the spot (the table's values; the table must not grow while
-    // its pointers are in use below).
+    // sin and cos of k i for the first turn are kept, near enough (below); the
+    // few others needed are computed on the spot.
     const double k = ratio_;
-    for (std::size_t i = sinK_.size(); i < first; ++i) {
-        double sinKI, cosKI;
-        trig.SinCos(k * double(i), sinKI, cosKI);
-        sinK_.push_back(sinKI);
-        cosK_.push_back(cosKI);
-    }
+    KeepTurnsK(first);
     // CurvePoint's arithmetic, term for term, on x and y at once.
     const Pair origin = {double(layout_.base), double(layout_.centerY)};
     const Pair radius = {curve_.distance, curve_.ySign * curve_.distance};
@@ -141,7 +164,9 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     const double *sinK = sinK_.data();
     const double *cosK = cosK_.data();
     const std::size_t keptK = sinK_.size();
-    auto exact = [&](std::size_t j) {
+    // near: k j's sine and cosine may come from the kept ones, which lie within
+    // 1e-12 of the computed ones.
+    auto exact = [&](std::size_t j, bool near = false) {
         Pair turn;
         if (sines != nullptr) {
             turn = Pair{cosines[j], sines[j]};
@@ -151,7 +176,7 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
             turn = Pair{cosI, sinI};
         }
         Pair turnK;
-        if (j < keptK) {
+        if (near && j < keptK) {
             turnK = Pair{cosK[j], sinK[j]};
         } else {
             double sinKI, cosKI;
@@ -164,12 +189,18 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     points_.resize(to);
     Point *out = points_.data();
     // Which vertices of the first turn a later turn may round differently.
+    // The kept sines and cosines of k j are off by far less than the margin:
+    // a vertex not near a rounding edge rounds as the computed one would, and
+    // the few near it are computed.
     for (std::size_t j = from; j < first; ++j) {
-        const Pair v = exact(j);
+        Pair v = exact(j, true);
+        if (NearRoundingEdge(v, edgeMargin_)) {
+            v = exact(j);
+            if (period > 0)
+                uncertain_.push_back(j);
+        }
         const PixelPair p = RoundNear(v);
         out[j] = Point{p[0], p[1]};
-        if (period > 0 && NearRoundingEdge(v, edgeMargin_))
-            uncertain_.push_back(j);
     }
     // Later turns: the sines and cosines of i and k i degrees and of those less
     // a period differ in their last bits only, so each vertex rounds as its twin

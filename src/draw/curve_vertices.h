@@ -79,6 +79,8 @@ public:
     int Period() const { return period_; }
 
 private:
+    void KeepTurnsK(std::size_t count);
+
     struct Key
     {
         double distance = 0.0, ySign = 0.0;
@@ -95,8 +97,9 @@ private:
     // rather than copied, as they lie close to where rounding changes.
     std::vector<std::size_t> uncertain_;
     double edgeMargin_ = 0.0;
-    // sin and cos of k i degrees for i = 0, 1, ...: they depend only on the
-    // ratio k, which an offset change leaves alone, so they outlive the vertices.
+    // sin and cos of k i degrees for i = 0, 1, ..., near enough (KeepTurnsK):
+    // they depend only on the ratio k, which an offset change leaves alone, so
+    // they outlive the vertices.
     double ratio_ = 0.0;
     std::vector<double> sinK_;
     std::vector<double> cosK_;
