@@ -435,7 +435,9 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
                 std::size_t j = i;
                 while (j < n && points[j] == points[j - period])
                     ++j;
-                i += (j - i) / period * period;
+                const std::size_t skipped = (j - i) / period * period;
+                i += skipped;
+                passedOver_ += skipped;
             }
             before = now;
         }

@@ -49,6 +49,8 @@ public:
     // of StartPolyline.
     struct State;
     State Save() const;
+    // How many segments were passed over as repeats.
+    std::size_t PassedOver() const { return passedOver_; }
     void Restore(const State &state);
 
     // One subpath of lines and cubic curves in device points (an ellipse
@@ -97,6 +99,7 @@ private:
     bool lastAxisAligned_ = false;
     PointF current_;
     bool firstSegment_ = true;
+    std::size_t passedOver_ = 0;
 };
 
 struct HairlineStepper::State
