@@ -47,16 +47,18 @@ inline PixelPair RoundNear(Pair v)
 
 // Whether a coordinate pair lies within margin of a value where rounding to a
 // whole pixel changes (a half), or outside the range rounded by the shift.
+// Both lanes at once, as RoundNear rounds them.
 inline bool NearRoundingEdge(Pair v, double margin)
 {
-    for (int i = 0; i < 2; ++i) {
-        const double x = v[i];
-        if (!(std::fabs(x) < 99999.0))
-            return true;
-        if (std::fabs(x - std::floor(x) - 0.5) <= margin)
-            return true;
-    }
-    return false;
+    constexpr double Shift = 6755399441055744.0; // 1.5 * 2^52
+    const Pair shift = {Shift, Shift};
+    const Pair whole = (v + shift) - shift;
+    const Pair off = v - whole; // -0.5 ... 0.5
+    const Pair half = {0.5, 0.5};
+    const Pair distance = half - (off < 0.0 ? -off : off);
+    const Pair size = v < 0.0 ? -v : v;
+    const auto near = (distance <= margin) | !(size < 99999.0);
+    return near[0] != 0 || near[1] != 0;
 }
 
 } // namespace
@@ -125,21 +127,28 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
 // Beyond, each pair is computed.
 void CurveVertices::KeepTurnsK(std::size_t count)
 {
+    const std::size_t kept = sinK_.size();
+    if (count <= kept)
+        return;
     const double k = ratio_;
     double stepSin, stepCos;
     WholeDegreeTrig::Direct(k, stepSin, stepCos);
     const double limit = std::ldexp(1.0, 24);
-    for (std::size_t i = sinK_.size(); i < count; ++i) {
-        double s, c;
+    sinK_.resize(count);
+    cosK_.resize(count);
+    double *sines = sinK_.data();
+    double *cosines = cosK_.data();
+    double s = kept > 0 ? sines[kept - 1] : 0.0, c = kept > 0 ? cosines[kept - 1] : 1.0;
+    for (std::size_t i = kept; i < count; ++i) {
         if (i % 64 == 0 || !(std::fabs(k * double(i)) < limit)) {
             WholeDegreeTrig::Direct(k * double(i), s, c);
         } else {
-            const double lastSin = sinK_.back(), lastCos = cosK_.back();
-            s = lastSin * stepCos + lastCos * stepSin;
-            c = lastCos * stepCos - lastSin * stepSin;
+            const double turnedSin = s * stepCos + c * stepSin;
+            c = c * stepCos - s * stepSin;
+            s = turnedSin;
         }
-        sinK_.push_back(s);
-        cosK_.push_back(c);
+        sines[i] = s;
+        cosines[i] = c;
     }
 }
 

@@ -94,6 +94,10 @@ void HairlineStepper::StartPath()
 // left. A cut end point leaves no last pixel to join the next segment to.
 bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
 {
+    // Most segments lie wholly inside, which also says they are finite.
+    if (x1 >= xmin_ && x1 <= xmax_ && x2 >= xmin_ && x2 <= xmax_ && y1 >= ymin_ && y1 <= ymax_ &&
+        y2 >= ymin_ && y2 <= ymax_)
+        return false;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
     const auto away = [this] {
