@@ -92,27 +92,35 @@ void WholeDegreeTrig::Direct(double x, double &s, double &c)
 void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
 {
     const Key key{curve.distance, curve.ySign, layout.r, layout.d, layout.base, layout.centerY};
-    if (valid_ && key == key_)
+    if (now_.valid && key == now_.key)
         return;
-    key_ = key;
-    valid_ = true;
-    layout_ = layout;
-    curve_ = curve;
-    points_.clear();
-    points_.push_back(CurveStart(layout, curve));
+    std::swap(now_, spare_);
+    if (now_.valid && key == now_.key)
+        return;
+    now_.key = key;
+    now_.valid = true;
+    now_.layout = layout;
+    now_.curve = curve;
+    now_.points.clear();
+    now_.points.push_back(CurveStart(layout, curve));
     const int turns = ClosingTurns(curve.distance, layout.r);
-    period_ = turns > 0 ? turns * 360 : 0;
-    uncertain_.clear();
+    now_.period = turns > 0 ? turns * 360 : 0;
+    now_.uncertain.clear();
     // For angles below 2^24 degrees the sines and cosines of an angle and of it
     // less a period differ by less than 1e-9 (the rounding of the angle, of k
     // and of the conversion to radians, each below 4e-11 radians there); the
     // margin allows a thousand times that, in pixels of the curve's size.
-    edgeMargin_ = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
+    now_.edgeMargin = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
     const double k = CurveRatio(layout, curve);
-    if (!(k == ratio_)) {
-        ratio_ = k;
-        sinK_.clear();
-        cosK_.clear();
+    if (!(k == now_.ratio)) {
+        now_.ratio = k;
+        if (spare_.valid && k == spare_.ratio) {
+            now_.sinK = spare_.sinK;
+            now_.cosK = spare_.cosK;
+        } else {
+            now_.sinK.clear();
+            now_.cosK.clear();
+        }
     }
 }
 
@@ -127,17 +135,17 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
 // Beyond, each pair is computed.
 void CurveVertices::KeepTurnsK(std::size_t count)
 {
-    const std::size_t kept = sinK_.size();
+    const std::size_t kept = now_.sinK.size();
     if (count <= kept)
         return;
-    const double k = ratio_;
+    const double k = now_.ratio;
     double stepSin, stepCos;
     WholeDegreeTrig::Direct(k, stepSin, stepCos);
     const double limit = std::ldexp(1.0, 24);
-    sinK_.resize(count);
-    cosK_.resize(count);
-    double *sines = sinK_.data();
-    double *cosines = cosK_.data();
+    now_.sinK.resize(count);
+    now_.cosK.resize(count);
+    double *sines = now_.sinK.data();
+    double *cosines = now_.cosK.data();
     double s = kept > 0 ? sines[kept - 1] : 0.0, c = kept > 0 ? cosines[kept - 1] : 1.0;
     for (std::size_t i = kept; i < count; ++i) {
         if (i % 64 == 0 || !(std::fabs(k * double(i)) < limit)) {
@@ -156,23 +164,23 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
 {
     if (n < 0)
         n = 0;
-    const std::size_t from = points_.size(), to = std::size_t(n) + 1;
-    const std::size_t period = std::size_t(period_);
+    const std::size_t from = now_.points.size(), to = std::size_t(n) + 1;
+    const std::size_t period = std::size_t(now_.period);
     // The first turn of the curve; later turns mostly repeat it (below).
     const std::size_t first = period > 0 ? std::min(to, period) : to;
     // sin and cos of k i for the first turn are kept, near enough (below); the
     // few others needed are computed on the spot.
-    const double k = ratio_;
+    const double k = now_.ratio;
     KeepTurnsK(first);
     // CurvePoint's arithmetic, term for term, on x and y at once.
-    const Pair origin = {double(layout_.base), double(layout_.centerY)};
-    const Pair radius = {curve_.distance, curve_.ySign * curve_.distance};
-    const Pair d = {double(layout_.d), double(layout_.d)};
+    const Pair origin = {double(now_.layout.base), double(now_.layout.centerY)};
+    const Pair radius = {now_.curve.distance, now_.curve.ySign * now_.curve.distance};
+    const Pair d = {double(now_.layout.d), double(now_.layout.d)};
     const double *sines = trig.SinesUpTo(n);
     const double *cosines = trig.CosinesUpTo(n);
-    const double *sinK = sinK_.data();
-    const double *cosK = cosK_.data();
-    const std::size_t keptK = sinK_.size();
+    const double *sinK = now_.sinK.data();
+    const double *cosK = now_.cosK.data();
+    const std::size_t keptK = now_.sinK.size();
     // near: k j's sine and cosine may come from the kept ones, which lie within
     // 1e-12 of the computed ones.
     auto exact = [&](std::size_t j, bool near = false) {
@@ -195,18 +203,18 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
         return origin + radius * turn - d * turnK;
     };
 
-    points_.resize(to);
-    Point *out = points_.data();
+    now_.points.resize(to);
+    Point *out = now_.points.data();
     // Which vertices of the first turn a later turn may round differently.
     // The kept sines and cosines of k j are off by far less than the margin:
     // a vertex not near a rounding edge rounds as the computed one would, and
     // the few near it are computed.
     for (std::size_t j = from; j < first; ++j) {
         Pair v = exact(j, true);
-        if (NearRoundingEdge(v, edgeMargin_)) {
+        if (NearRoundingEdge(v, now_.edgeMargin)) {
             v = exact(j);
             if (period > 0)
-                uncertain_.push_back(j);
+                now_.uncertain.push_back(j);
         }
         const PixelPair p = RoundNear(v);
         out[j] = Point{p[0], p[1]};
@@ -216,12 +224,12 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     // in the first turn did, except where that one lies close to a rounding
     // edge; those are computed. The bound holds while k i stays below 2^24
     // degrees; beyond, every vertex is computed.
-    const double copyLimit = std::ldexp(1.0, 24) / std::max(1.0, std::fabs(ratio_));
+    const double copyLimit = std::ldexp(1.0, 24) / std::max(1.0, std::fabs(now_.ratio));
     const std::size_t copied = std::max(first, std::min(to, std::size_t(copyLimit)));
     const std::size_t later = std::max(from, first);
     for (std::size_t j = later; j < copied; ++j)
         out[j] = out[j - period];
-    for (const std::size_t residue : uncertain_) {
+    for (const std::size_t residue : now_.uncertain) {
         for (std::size_t j = residue + (later - residue + period - 1) / period * period; j < copied;
              j += period) {
             const PixelPair p = RoundNear(exact(j));
