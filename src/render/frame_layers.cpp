@@ -115,6 +115,8 @@ std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &ver
     const std::size_t wanted = std::size_t(n) + 1;
     if (points.size() < wanted) {
         const std::span<const Point> v = vertices.UpTo(n, trig);
+        if (points.capacity() < wanted)
+            points.reserve(std::max(wanted, 2 * points.capacity()));
         for (std::size_t i = points.size(); i < wanted; ++i)
             points.push_back(mapping.Map(Point{v[i].x + shiftX, v[i].y}));
     }
