@@ -56,10 +56,12 @@ zyk_fail()
 
 zyk_missing_packages()
 {
-    local p
+    # One dpkg-query for all of them: a package it does not know is missing too.
+    local installed p
+    installed=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null |
+        awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }') || true
     for p in "$@"; do
-        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
-            printf '%s\n' "$p"
+        grep -qxF "$p" <<<"$installed" || printf '%s\n' "$p"
     done
 }
 
@@ -121,8 +123,11 @@ zyk_build()
     targets=("$@")
 
     mkdir -p "$ZYK_BUILD_DIR"
-    cmake -S "$ZYK_ROOT" -B "$ZYK_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
-        >"$ZYK_BUILD_DIR/configure.log" 2>&1 || {
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}")
+    # A build folder configured with these options is left as it is: the build
+    # itself configures again when a CMake file changed.
+    zyk_configured_with "$ZYK_BUILD_DIR" "${options[@]}" ||
+        cmake -S "$ZYK_ROOT" -B "$ZYK_BUILD_DIR" "${options[@]}" >"$ZYK_BUILD_DIR/configure.log" 2>&1 || {
         cat "$ZYK_BUILD_DIR/configure.log" >&2
         zyk_fail "configuring the build failed (see above)"
     }
@@ -134,6 +139,20 @@ zyk_build()
         grep -E -B2 -A8 'error|Error' "$ZYK_BUILD_DIR/build.log" | tail -n 60 >&2
         zyk_fail "the build failed; the whole log is $ZYK_BUILD_DIR/build.log"
     }
+}
+
+# zyk_configured_with FOLDER [-DNAME=VALUE...]: the folder holds a configured
+# build whose cache has every one of these values.
+zyk_configured_with()
+{
+    local dir="$1" option line
+    shift
+    [ -f "$dir/CMakeCache.txt" ] && { [ -f "$dir/Makefile" ] || [ -f "$dir/build.ninja" ]; } || return 1
+    for option in "$@"; do
+        [[ "$option" =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]] || return 1
+        line=$(grep -m 1 "^${BASH_REMATCH[1]}:[A-Z]*=" "$dir/CMakeCache.txt") || return 1
+        [ "${line#*=}" = "${BASH_REMATCH[3]}" ] || return 1
+    done
 }
 
 # A heading for one phase of ./run-tests, with the time taken so far.
@@ -149,10 +168,14 @@ zyk_preset_build()
     local preset="$1" dir="$ZYK_ROOT/build-$1"
     shift
     mkdir -p "$dir"
-    cmake --preset "$preset" -S "$ZYK_ROOT" >"$dir/configure.log" 2>&1 || {
-        cat "$dir/configure.log" >&2
-        zyk_fail "configuring the $preset build failed (see above)"
-    }
+    # Configured once; the build configures again when a CMake file changes,
+    # and a changed preset is configured anew here.
+    if ! zyk_configured_with "$dir" || [ "$ZYK_ROOT/CMakePresets.json" -nt "$dir/CMakeCache.txt" ]; then
+        cmake --preset "$preset" -S "$ZYK_ROOT" >"$dir/configure.log" 2>&1 || {
+            cat "$dir/configure.log" >&2
+            zyk_fail "configuring the $preset build failed (see above)"
+        }
+    fi
     local -a target_args=()
     [ "$#" -gt 0 ] && target_args=(--target "$@")
     echo "Building in build-$preset ..."

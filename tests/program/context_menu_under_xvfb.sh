@@ -21,19 +21,21 @@ fi
 
 # Settings of this run only: the remembered folder must not touch the user's.
 export XDG_CONFIG_HOME="$out/config"
-rm -rf "$XDG_CONFIG_HOME" "$out/saved.png" "$out/rendered.png"
+rm -rf "$XDG_CONFIG_HOME" "$out/saved.png" "$out"/start-*.png
 mkdir -p "$XDG_CONFIG_HOME"
 
 pid=""
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 zyk_start_lesson_window "$out/menu-program.log"
-sleep 0.5
+# The untouched window shows the start state, which --render draws with its
+# defaults; the saved picture is compared with this below.
+same_as_render start
 
 # A right click in an empty part of the drawing area (window coordinates; the
 # drawing area starts 27 pixels down).
 import -window root "$out/before-menu.png"
 xdotool mousemove --window "$window" 60 560 click 3
-sleep 0.8
+zyk_wait_until "the context menu opening" zyk_popup_shown
 import -window root "$out/context-menu.png"
 changed=$(compare -metric AE "$out/before-menu.png" "$out/context-menu.png" null: 2>&1 || true)
 [ "${changed%%.*}" -gt 2000 ] 2>/dev/null || fail "no context menu appeared ($changed pixels changed)"
@@ -41,33 +43,18 @@ pass "the right button opened the context menu ($changed pixels changed)"
 
 # The first entry, "Bild speichern …", opens the file dialog.
 xdotool key Down Return
-dialog=""
-for _ in $(seq 1 50); do
-    dialog=$(xdotool search --name '^Bild speichern$' 2>/dev/null | head -n 1) || true
-    [ -n "$dialog" ] && break
-    sleep 0.2
-done
-[ -n "$dialog" ] || fail "the file dialog did not open"
+zyk_wait_for_dialog "Bild speichern"
 pass "the file dialog opened"
-sleep 0.5
 import -window root "$out/save-dialog.png"
 xdotool key ctrl+a
 xdotool type --delay 20 "$out/saved.png"
 xdotool key Return
-
-for _ in $(seq 1 50); do
-    [ -s "$out/saved.png" ] && break
-    sleep 0.2
-done
-[ -s "$out/saved.png" ] || fail "no picture was saved"
+zyk_wait_for_file "$out/saved.png"
 [ "$(head -c 8 "$out/saved.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     fail "the saved file is no PNG"
 grep -rqs "$out" "$XDG_CONFIG_HOME" || fail "the folder was not remembered"
 pass "saved a PNG and remembered its folder"
 
-# The untouched window shows the start state: --render with its defaults
-# draws the same picture.
-QT_QPA_PLATFORM=offscreen "$program" --render "$out/rendered.png"
-differing=$(compare -metric AE "$out/saved.png" "$out/rendered.png" null: 2>&1 || true)
+differing=$(compare -metric AE "$out/saved.png" "$out/start-render.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the saved picture differs from --render in $differing pixels"
 pass "the saved picture is the one --render draws"

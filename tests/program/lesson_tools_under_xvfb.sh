@@ -38,42 +38,15 @@ printf 'inner 200\nouter 75\nouter 900\n' >"$out/kaputt.zykloide"
 pid=""
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 zyk_start_lesson_window "$out/program.log" "$out/rosette.zykloide"
-for _ in $(seq 1 100); do
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-    sleep 0.1
-done
-sleep 1
-
-# The drawing area of the window (826 x 665, 27 pixels below the client's
-# top) against --render of the same settings.
-same_as_render() # NAME ARGUMENTS...: fails unless the area equals --render ARGUMENTS
-{
-    local name="$1" changed
-    shift
-    sleep 0.4
-    import -window "$window" "$out/$name-window.png"
-    convert "$out/$name-window.png" -crop 826x665+0+27 +repage "$out/$name-area.png"
-    QT_QPA_PLATFORM=offscreen "$program" --render "$out/$name-render.png" "$@"
-    changed=$(compare -metric AE "$out/$name-area.png" "$out/$name-render.png" null: 2>&1 || true)
-    [ "$changed" = 0 ] || fail "$name: the drawing area differs from --render $* in $changed pixels"
-}
+zyk_wait_for_frame
+zyk_wait_for_focus "$window" "the lesson window"
 
 # Types a path into the file dialog that has the focus and accepts it.
 choose_file()
 {
-    sleep 0.5
     xdotool key ctrl+a
     xdotool type --delay 15 "$1"
     xdotool key Return
-}
-
-wait_for_file()
-{
-    for _ in $(seq 1 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.2
-    done
-    fail "$1 was not written"
 }
 
 same_as_render started "$out/rosette.zykloide"
@@ -109,11 +82,12 @@ xdotool key ctrl+shift+s
 zyk_wait_for_dialog "Lektion speichern"
 import -window root "$out/save-lesson-dialog.png"
 choose_file "$out/gespeichert.zykloide"
-wait_for_file "$out/gespeichert.zykloide"
+zyk_wait_for_file "$out/gespeichert.zykloide"
 grep -qx 'inner 240' "$out/gespeichert.zykloide" && grep -qx 'angle 90' "$out/gespeichert.zykloide" ||
     fail "the saved lesson is not the picture: $(cat "$out/gespeichert.zykloide")"
 pass "Ctrl+Shift+S saved the lesson"
 
+zyk_wait_for_focus "$window" "the lesson window after saving"
 xdotool key ctrl+o
 zyk_wait_for_dialog "Lektion öffnen"
 choose_file "$out/schleifen.zykloide"
@@ -121,6 +95,7 @@ same_as_render opened "$out/schleifen.zykloide"
 pass "Ctrl+O opened another lesson"
 
 # A damaged file: a message box, and the picture stays.
+zyk_wait_for_focus "$window" "the lesson window after opening"
 xdotool key ctrl+o
 zyk_wait_for_dialog "Lektion öffnen"
 choose_file "$out/kaputt.zykloide"
@@ -135,22 +110,23 @@ grep -q 'schleifen.zykloide' "$XDG_CONFIG_HOME"/zykloide/zykloide.conf &&
 pass "the lessons opened and saved are remembered, the damaged one is not"
 
 # The context menu with its new entries.
+zyk_wait_for_focus "$window" "the lesson window after the message"
 xdotool mousemove --window "$window" 60 560 click 3
-sleep 0.8
+zyk_wait_until "the context menu opening" zyk_popup_shown
 import -window root "$out/context-menu.png"
 xdotool key Escape
+zyk_wait_until "the context menu closing" zyk_no_popup_shown
 
 # "Animation speichern …": the dialog, then the file dialog; the GIF is the
 # one --render writes of the same lesson.
+zyk_wait_for_focus "$window" "the lesson window after the context menu"
 xdotool key ctrl+shift+a
 zyk_wait_for_dialog "Animation speichern"
-sleep 0.5
 import -window root "$out/animation-dialog.png"
 xdotool key Return
 zyk_wait_for_dialog "Animation speichern unter"
 choose_file "$out/film.gif"
-wait_for_file "$out/film.gif"
-sleep 1
+zyk_wait_for_file "$out/film.gif"
 QT_QPA_PLATFORM=offscreen "$program" --render "$out/film-render.gif" "$out/schleifen.zykloide"
 cmp -s "$out/film.gif" "$out/film-render.gif" || fail "the saved animation differs from --render's"
 frames=$(identify "$out/film.gif" | wc -l)
@@ -158,17 +134,17 @@ frames=$(identify "$out/film.gif" | wc -l)
 pass "Ctrl+Shift+A saved the animation, 200 frames, as --render writes it"
 
 # "Arbeitsblatt …": the shown curve and two examples, saved as a PDF.
+zyk_wait_for_focus "$window" "the lesson window after saving the animation"
 xdotool key ctrl+shift+p
 zyk_wait_for_dialog "Arbeitsblatt"
-sleep 0.5
+import -window "$dialog" "$out/worksheet-dialog-before.png"
 xdotool key Down space
-sleep 0.3
-import -window root "$out/worksheet-dialog.png"
+zyk_wait_until "the worksheet dialog showing the chosen example" zyk_window_changed "$dialog" \
+    "$out/worksheet-dialog-before.png" "$out/worksheet-dialog.png"
 xdotool key alt+p
 zyk_wait_for_dialog "Arbeitsblatt speichern"
 choose_file "$out/blatt.pdf"
-wait_for_file "$out/blatt.pdf"
-sleep 0.5
+zyk_wait_for_file "$out/blatt.pdf"
 pdfinfo "$out/blatt.pdf" | grep -q 'Page size: *595 x 842 pts (A4)' || fail "the worksheet is no A4 page"
 text=$(pdftotext "$out/blatt.pdf" - | tr -s ' \n' ' ')
 # The shown curve first, then the cardioid (R = r = 90) chosen in the list.

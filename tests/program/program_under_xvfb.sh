@@ -52,7 +52,7 @@ icon=$(xprop -id "$window" _NET_WM_ICON)
 grep -q "Icon (64 x 64)" <<<"$icon" || fail "the window carries no 64x64 icon"
 pass "window icon 64x64"
 
-shot() { sleep 0.5; import -window "$window" "$out/$1.png"; }
+shot() { import -window "$window" "$out/$1.png"; }
 # "#RRGGBB" of one pixel of a screenshot
 pixel() { convert "$out/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 expect() {
@@ -61,9 +61,19 @@ expect() {
     [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) of $1.png is $got, not $4"
     pass "$5"
 }
+# shot_until NAME X Y TEST COLOUR WHAT: takes screenshots NAME.png until pixel
+# (X, Y) is (TEST =) or is not (TEST !=) COLOUR.
+pixel_is() { shot "$1" && [ "$(pixel "$1" "$2" "$3")" "$4" "$5" ]; }
+shot_until() { zyk_wait_until "$6" pixel_is "$1" "$2" "$3" "$4" "$5"; }
+# shot_until_differs NAME OTHER WHAT: takes screenshots NAME.png until one
+# differs from OTHER.png.
+shot_differs() { shot "$1" && differing=$(compare -metric AE "$out/$2.png" "$out/$1.png" null: 2>&1 || true) && [ "$differing" != 0 ]; }
+shot_until_differs() { zyk_wait_until "$3" shot_differs "$1" "$2"; }
 
 # Window coordinates: the drawing area starts 27 pixels down, below the title
-# bar. The fixed circle's centre is at (383, 316) of the drawing area.
+# bar. The fixed circle's centre is at (383, 316) of the drawing area. The
+# first frame is painted when the drawing area shows what --render draws.
+same_as_render start
 shot start
 expect start 10 10 "#F0F0F0" "title bar in light grey"
 expect start 383 343 "#FF0000" "fixed-centre marker"
@@ -74,14 +84,15 @@ expect start 533 343 "#0000FF" "tracing point on the fixed circle"
 
 # "Simulation" in the animation panel: the circle rolls on.
 xdotool mousemove --window "$window" 912 289 click 1
-sleep 1.5
-shot running
-[ "$(pixel running 583 343)" != "#FF0000" ] || fail "the rolling circle did not move"
+shot_until running 583 343 != "#FF0000" "the rolling circle moving"
 pass "the rolling circle moved"
 
-# "Stopp": the picture stays.
+# "Stopp": once two screenshots a tenth of a second apart are the same, the
+# picture stays for half a second.
 xdotool mousemove --window "$window" 912 289 click 1
-shot stopped
+shot stopping
+stopped_now() { shot stopped && same=$(compare -metric AE "$out/stopping.png" "$out/stopped.png" null: 2>&1 || true) && { [ "$same" = 0 ] || { cp "$out/stopped.png" "$out/stopping.png"; false; }; }; }
+zyk_wait_until "the picture stopping after Stopp" stopped_now
 sleep 0.5
 import -window "$window" "$out/stopped-later.png"
 differing=$(compare -metric AE "$out/stopped.png" "$out/stopped-later.png" null: 2>&1 || true)
@@ -97,11 +108,9 @@ for x in 904 910 916 922; do
     sleep 0.1
 done
 xdotool mouseup 1
-shot dragged
-expect dragged 383 190 "#F0F0F0" "dragging Innenkreis grew the fixed circle"
+shot_until dragged 383 190 = "#F0F0F0" "the fixed circle growing over (383, 190) after dragging Innenkreis"
+pass "dragging Innenkreis grew the fixed circle"
 xdotool key Right
-shot keyed
-differing=$(compare -metric AE "$out/dragged.png" "$out/keyed.png" null: 2>&1 || true)
-[ "$differing" != 0 ] || fail "the arrow key did not change the picture"
+shot_until_differs keyed dragged "a change of the picture after the arrow key"
 pass "the arrow key moved Innenkreis ($differing pixels changed)"
 pass "screenshots in $out"

@@ -20,36 +20,32 @@ if [ -z "${ZYK_INSIDE_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x600x24" bash "$0" "$@"
 fi
 
-openbox >"$out/openbox.log" 2>&1 &
-wm=$!
-wm_up=""
-for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && wm_up=1 && break
-    sleep 0.1
-done
-[ -n "$wm_up" ] || fail "openbox did not start within 20 seconds"
+zyk_start_openbox "$out/openbox.log"
 pid=""
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 zyk_start_lesson_window "$out/program.log"
 # The window manager frames the window (slowly on a busy machine); then the
-# program may correct its place once.
-for _ in $(seq 1 100); do
-    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+# program may correct its place once, so the place is read until it fits.
+zyk_wait_for_frame
+framed_on_screen()
+{
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+    [ "$top" -gt 0 ] && [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] &&
+        [ $((fy + fh)) -le 600 ]
+}
+deadline=$((SECONDS + ZYK_WAIT_SECONDS))
+until framed_on_screen; do
+    [ "$SECONDS" -le "$deadline" ] ||
+        fail "after $ZYK_WAIT_SECONDS s the framed window ${fw}x${fh} at ($fx, $fy) (frame extents $left $right $top $bottom) does not lie with its title bar on the 1024x600 screen"
     sleep 0.1
 done
-sleep 1
-
-info=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-w=$(awk '/Width:/ {print $2}' <<<"$info")
-h=$(awk '/Height:/ {print $2}' <<<"$info")
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-[ "$top" -gt 0 ] || fail "the window has no title bar (frame extents $left $right $top $bottom)"
-fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
 echo "client ${w}x${h} at ($x, $y); frame ${fw}x${fh} at ($fx, $fy)"
-[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 600 ] ||
-    fail "the framed window ${fw}x${fh} at ($fx, $fy) does not lie on the 1024x600 screen"
 pass "the window with its title bar lies on the 1024x600 screen"
 
 import -window root "$out/screen-1024x600.png"
