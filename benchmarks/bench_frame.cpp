@@ -101,24 +101,6 @@ private:
     zyk::PaintBox box_;
 };
 
-// "Innenkreis" as a drag delivers it: 125 motion events a second move the
-// thumb by one to three values each, down from 300 to 200 and back.
-std::vector<int> DragValues()
-{
-    static constexpr int Steps[] = {1, 2, 1, 3, 2, 2, 1};
-    std::vector<int> down;
-    int value = 300;
-    for (std::size_t i = 0; value > 200; ++i) {
-        value = std::max(200, value - Steps[i % std::size(Steps)]);
-        down.push_back(value);
-    }
-    std::vector<int> values = down;
-    for (auto it = down.rbegin() + 1; it != down.rend(); ++it)
-        values.push_back(*it);
-    values.push_back(300);
-    return values;
-}
-
 std::string Label(int width, int height, int outer)
 {
     return std::to_string(width) + "x" + std::to_string(height) + ", outer " +
@@ -175,7 +157,7 @@ void Drag(int width, int height, int outer)
     zyk::test::Form ui(window);
     QImage frame(width, height, QImage::Format_RGB32);
     QImage screen(width, height, QImage::Format_RGB32);
-    const std::vector<int> values = DragValues();
+    const std::vector<int> values = bench::DragValues();
     std::size_t next = 0;
     const bench::Comparison drag = bench::Interleave(
         Rounds, [&] { return ClearAndCopy(frame, screen); },

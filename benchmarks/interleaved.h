@@ -119,4 +119,22 @@ inline void MakeHeaviest(zyk::TFInter &window, int panelWidth, int panelHeight, 
     QApplication::processEvents();
 }
 
+// "Innenkreis" as a drag delivers it: 125 motion events a second move the
+// thumb by one to three values each, down from 300 to 200 and back.
+inline std::vector<int> DragValues()
+{
+    static constexpr int Steps[] = {1, 2, 1, 3, 2, 2, 1};
+    std::vector<int> down;
+    int value = 300;
+    for (std::size_t i = 0; value > 200; ++i) {
+        value = std::max(200, value - Steps[i % std::size(Steps)]);
+        down.push_back(value);
+    }
+    std::vector<int> values = down;
+    for (auto it = down.rbegin() + 1; it != down.rend(); ++it)
+        values.push_back(*it);
+    values.push_back(300);
+    return values;
+}
+
 } // namespace bench

@@ -47,16 +47,18 @@ inline PixelPair RoundNear(Pair v)
 
 // Whether a coordinate pair lies within margin of a value where rounding to a
 // whole pixel changes (a half), or outside the range rounded by the shift.
+// Both lanes at once, as RoundNear rounds them.
 inline bool NearRoundingEdge(Pair v, double margin)
 {
-    for (int i = 0; i < 2; ++i) {
-        const double x = v[i];
-        if (!(std::fabs(x) < 99999.0))
-            return true;
-        if (std::fabs(x - std::floor(x) - 0.5) <= margin)
-            return true;
-    }
-    return false;
+    constexpr double Shift = 6755399441055744.0; // 1.5 * 2^52
+    const Pair shift = {Shift, Shift};
+    const Pair whole = (v + shift) - shift;
+    const Pair off = v - whole; // -0.5 ... 0.5
+    const Pair half = {0.5, 0.5};
+    const Pair distance = half - (off < 0.0 ? -off : off);
+    const Pair size = v < 0.0 ? -v : v;
+    const auto near = (distance <= margin) | !(size < 99999.0);
+    return near[0] != 0 || near[1] != 0;
 }
 
 } // namespace
@@ -90,27 +92,71 @@ void WholeDegreeTrig::Direct(double x, double &s, double &c)
 void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
 {
     const Key key{curve.distance, curve.ySign, layout.r, layout.d, layout.base, layout.centerY};
-    if (valid_ && key == key_)
+    if (now_.valid && key == now_.key)
         return;
-    key_ = key;
-    valid_ = true;
-    layout_ = layout;
-    curve_ = curve;
-    points_.clear();
-    points_.push_back(CurveStart(layout, curve));
+    std::swap(now_, spare_);
+    if (now_.valid && key == now_.key)
+        return;
+    now_.key = key;
+    now_.valid = true;
+    now_.layout = layout;
+    now_.curve = curve;
+    now_.points.clear();
+    now_.points.push_back(CurveStart(layout, curve));
     const int turns = ClosingTurns(curve.distance, layout.r);
-    period_ = turns > 0 ? turns * 360 : 0;
-    uncertain_.clear();
+    now_.period = turns > 0 ? turns * 360 : 0;
+    now_.uncertain.clear();
     // For angles below 2^24 degrees the sines and cosines of an angle and of it
     // less a period differ by less than 1e-9 (the rounding of the angle, of k
     // and of the conversion to radians, each below 4e-11 radians there); the
     // margin allows a thousand times that, in pixels of the curve's size.
-    edgeMargin_ = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
+    now_.edgeMargin = 1e-6 * (1.0 + std::fabs(curve.distance) + std::fabs(double(layout.d)));
     const double k = CurveRatio(layout, curve);
-    if (!(k == ratio_)) {
-        ratio_ = k;
-        sinK_.clear();
-        cosK_.clear();
+    if (!(k == now_.ratio)) {
+        now_.ratio = k;
+        if (spare_.valid && k == spare_.ratio) {
+            now_.sinK = spare_.sinK;
+            now_.cosK = spare_.cosK;
+        } else {
+            now_.sinK.clear();
+            now_.cosK.clear();
+        }
+    }
+}
+
+// sin and cos of k i degrees for i up to count - 1, for the first turn's
+// vertices, which need them only within far less than the margin that decides
+// where a vertex is computed exactly (UpTo): every 64th pair is computed as the
+// scene computes it, those between by turning the last one on by k degrees.
+// Each turn adds an error of a few ulps, so after at most 63 the pair lies
+// within 1e-13 of sin and cos of the angle i fl(k) exactly; the scene's angle
+// differs from that only by its roundings (of k i and of the conversion to
+// radians, each below 4e-11 radians while k i stays below 2^24 degrees).
+// Beyond, each pair is computed.
+void CurveVertices::KeepTurnsK(std::size_t count)
+{
+    const std::size_t kept = now_.sinK.size();
+    if (count <= kept)
+        return;
+    const double k = now_.ratio;
+    double stepSin, stepCos;
+    WholeDegreeTrig::Direct(k, stepSin, stepCos);
+    const double limit = std::ldexp(1.0, 24);
+    now_.sinK.resize(count);
+    now_.cosK.resize(count);
+    double *sines = now_.sinK.data();
+    double *cosines = now_.cosK.data();
+    double s = kept > 0 ? sines[kept - 1] : 0.0, c = kept > 0 ? cosines[kept - 1] : 1.0;
+    for (std::size_t i = kept; i < count; ++i) {
+        if (i % 64 == 0 || !(std::fabs(k * double(i)) < limit)) {
+            WholeDegreeTrig::Direct(k * double(i), s, c);
+        } else {
+            const double turnedSin = s * stepCos + c * stepSin;
+            c = c * stepCos - s * stepSin;
+            s = turnedSin;
+        }
+        sines[i] = s;
+        cosines[i] = c;
     }
 }
 
@@ -118,30 +164,26 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
 {
     if (n < 0)
         n = 0;
-    const std::size_t from = points_.size(), to = std::size_t(n) + 1;
-    const std::size_t period = std::size_t(period_);
+    const std::size_t from = now_.points.size(), to = std::size_t(n) + 1;
+    const std::size_t period = std::size_t(now_.period);
     // The first turn of the curve; later turns mostly repeat it (below).
     const std::size_t first = period > 0 ? std::min(to, period) : to;
-    // sin and cos of k i for the first turn are kept; the few others needed are
-    // computed on the spot (the table's values; the table must not grow while
-    // its pointers are in use below).
-    const double k = ratio_;
-    for (std::size_t i = sinK_.size(); i < first; ++i) {
-        double sinKI, cosKI;
-        trig.SinCos(k * double(i), sinKI, cosKI);
-        sinK_.push_back(sinKI);
-        cosK_.push_back(cosKI);
-    }
+    // sin and cos of k i for the first turn are kept, near enough (below); the
+    // few others needed are computed on the spot.
+    const double k = now_.ratio;
+    KeepTurnsK(first);
     // CurvePoint's arithmetic, term for term, on x and y at once.
-    const Pair origin = {double(layout_.base), double(layout_.centerY)};
-    const Pair radius = {curve_.distance, curve_.ySign * curve_.distance};
-    const Pair d = {double(layout_.d), double(layout_.d)};
+    const Pair origin = {double(now_.layout.base), double(now_.layout.centerY)};
+    const Pair radius = {now_.curve.distance, now_.curve.ySign * now_.curve.distance};
+    const Pair d = {double(now_.layout.d), double(now_.layout.d)};
     const double *sines = trig.SinesUpTo(n);
     const double *cosines = trig.CosinesUpTo(n);
-    const double *sinK = sinK_.data();
-    const double *cosK = cosK_.data();
-    const std::size_t keptK = sinK_.size();
-    auto exact = [&](std::size_t j) {
+    const double *sinK = now_.sinK.data();
+    const double *cosK = now_.cosK.data();
+    const std::size_t keptK = now_.sinK.size();
+    // near: k j's sine and cosine may come from the kept ones, which lie within
+    // 1e-12 of the computed ones.
+    auto exact = [&](std::size_t j, bool near = false) {
         Pair turn;
         if (sines != nullptr) {
             turn = Pair{cosines[j], sines[j]};
@@ -151,7 +193,7 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
             turn = Pair{cosI, sinI};
         }
         Pair turnK;
-        if (j < keptK) {
+        if (near && j < keptK) {
             turnK = Pair{cosK[j], sinK[j]};
         } else {
             double sinKI, cosKI;
@@ -161,27 +203,33 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
         return origin + radius * turn - d * turnK;
     };
 
-    points_.resize(to);
-    Point *out = points_.data();
+    now_.points.resize(to);
+    Point *out = now_.points.data();
     // Which vertices of the first turn a later turn may round differently.
+    // The kept sines and cosines of k j are off by far less than the margin:
+    // a vertex not near a rounding edge rounds as the computed one would, and
+    // the few near it are computed.
     for (std::size_t j = from; j < first; ++j) {
-        const Pair v = exact(j);
+        Pair v = exact(j, true);
+        if (NearRoundingEdge(v, now_.edgeMargin)) {
+            v = exact(j);
+            if (period > 0)
+                now_.uncertain.push_back(j);
+        }
         const PixelPair p = RoundNear(v);
         out[j] = Point{p[0], p[1]};
-        if (period > 0 && NearRoundingEdge(v, edgeMargin_))
-            uncertain_.push_back(j);
     }
     // Later turns: the sines and cosines of i and k i degrees and of those less
     // a period differ in their last bits only, so each vertex rounds as its twin
     // in the first turn did, except where that one lies close to a rounding
     // edge; those are computed. The bound holds while k i stays below 2^24
     // degrees; beyond, every vertex is computed.
-    const double copyLimit = std::ldexp(1.0, 24) / std::max(1.0, std::fabs(ratio_));
+    const double copyLimit = std::ldexp(1.0, 24) / std::max(1.0, std::fabs(now_.ratio));
     const std::size_t copied = std::max(first, std::min(to, std::size_t(copyLimit)));
     const std::size_t later = std::max(from, first);
     for (std::size_t j = later; j < copied; ++j)
         out[j] = out[j - period];
-    for (const std::size_t residue : uncertain_) {
+    for (const std::size_t residue : now_.uncertain) {
         for (std::size_t j = residue + (later - residue + period - 1) / period * period; j < copied;
              j += period) {
             const PixelPair p = RoundNear(exact(j));

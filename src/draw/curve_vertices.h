@@ -68,7 +68,8 @@ private:
 class CurveVertices
 {
 public:
-    // Starts afresh when the curve's parameters differ from the kept ones.
+    // Starts afresh when the curve's parameters differ from the kept ones and
+    // from those used before them, which are kept too.
     void Use(const SceneLayout &layout, const CurvePlacement &curve);
     // Vertices 0 ... n (0 is the start point), without ShiftX.
     std::span<const Point> UpTo(int n, WholeDegreeTrig &trig);
@@ -76,30 +77,41 @@ public:
     // The number of degrees after which the curve would close on itself if the
     // ratio A / r (or D / r) were exact, or 0; the vertices need not repeat
     // with it exactly, rounding may put one a pixel off.
-    int Period() const { return period_; }
+    int Period() const { return now_.period; }
 
 private:
+    void KeepTurnsK(std::size_t count);
+
     struct Key
     {
         double distance = 0.0, ySign = 0.0;
         int r = 0, d = 0, base = 0, centerY = 0;
         friend bool operator==(const Key &, const Key &) = default;
     };
-    Key key_;
-    bool valid_ = false;
-    SceneLayout layout_;
-    CurvePlacement curve_;
-    std::vector<Point> points_;
-    int period_ = 0;
-    // Vertices of the first period whose twins in later turns are computed
-    // rather than copied, as they lie close to where rounding changes.
-    std::vector<std::size_t> uncertain_;
-    double edgeMargin_ = 0.0;
-    // sin and cos of k i degrees for i = 0, 1, ...: they depend only on the
-    // ratio k, which an offset change leaves alone, so they outlive the vertices.
-    double ratio_ = 0.0;
-    std::vector<double> sinK_;
-    std::vector<double> cosK_;
+    // What is kept for one set of parameters.
+    struct Kept
+    {
+        Key key;
+        bool valid = false;
+        SceneLayout layout;
+        CurvePlacement curve;
+        std::vector<Point> points;
+        int period = 0;
+        // Vertices of the first period whose twins in later turns are computed
+        // rather than copied, as they lie close to where rounding changes.
+        std::vector<std::size_t> uncertain;
+        double edgeMargin = 0.0;
+        // sin and cos of k i degrees for i = 0, 1, ..., near enough (KeepTurnsK):
+        // they depend only on the ratio k, which an offset change leaves alone, so
+        // they outlive the vertices.
+        double ratio = 0.0;
+        std::vector<double> sinK;
+        std::vector<double> cosK;
+    };
+    // The vertices in use, and those of the parameters used before: a slider
+    // going back and forth finds them again.
+    Kept now_;
+    Kept spare_;
 };
 
 } // namespace zyk

@@ -250,10 +250,8 @@ SceneMapping::SceneMapping(LessonState &state, const FrameSize &size, const Scen
     toY_ = f.toY;
 }
 
-Point SceneMapping::Map(Point p) const
+Point SceneMapping::Fitted(Point p) const
 {
-    if (!fit_)
-        return p;
     return Point{FitCoordinate(p.x, factor_, fromX_, toX_),
                  FitCoordinate(p.y, factor_, fromY_, toY_)};
 }

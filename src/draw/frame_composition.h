@@ -128,9 +128,11 @@ class SceneMapping
 {
 public:
     SceneMapping(LessonState &state, const FrameSize &size, const SceneSwitches &switches);
-    Point Map(Point p) const;
+    Point Map(Point p) const { return fit_ ? Fitted(p) : p; }
 
 private:
+    Point Fitted(Point p) const;
+
     bool fit_ = false;
     double factor_ = 1.0, fromX_ = 0.0, fromY_ = 0.0, toX_ = 0.0, toY_ = 0.0;
 };

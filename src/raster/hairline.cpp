@@ -94,6 +94,10 @@ void HairlineStepper::StartPath()
 // left. A cut end point leaves no last pixel to join the next segment to.
 bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
 {
+    // Most segments lie wholly inside, which also says they are finite.
+    if (x1 >= xmin_ && x1 <= xmax_ && x2 >= xmin_ && x2 <= xmax_ && y1 >= ymin_ && y1 <= ymax_ &&
+        y2 >= ymin_ && y2 <= ymax_)
+        return false;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
     const auto away = [this] {
@@ -328,7 +332,13 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
                     m += inc;
                 } while (++i < is);
         } else if (!unseen) {
-            if (vertical) {
+            const bool inside = boxFrom.x >= cut.left && boxTo.x < cut.right &&
+                                boxFrom.y >= cut.top && boxTo.y < cut.bottom;
+            if (inside) {
+                // Most segments: every pixel lands, none is tested.
+                out_.StepInside(vertical, i, lastMajor1, m, inc,
+                                PixelRect{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1});
+            } else if (vertical) {
                 do {
                     out_.Dot(int(m >> 16), i);
                     m += inc;
@@ -376,9 +386,43 @@ void HairlineStepper::StartPolyline(PointF first, bool closesOnStart, PointF bef
     firstSegment_ = true;
 }
 
+namespace {
+
+// The distance at which points seem to repeat: the first return to the first
+// point that the next points follow too, or 0. Only a guess to try; the repeats
+// are checked where they are used.
+std::size_t RepeatGuess(std::span<const Point> points)
+{
+    constexpr std::size_t Shortest = 8, Followers = 8;
+    const std::size_t n = points.size();
+    for (std::size_t j = Shortest; j + Followers < n; ++j) {
+        if (!(points[j] == points[0]))
+            continue;
+        std::size_t t = 1;
+        while (t < Followers && points[j + t] == points[t])
+            ++t;
+        if (t == Followers)
+            return j;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A segment's pixels and the state it leaves depend only on the state it
+// starts in and the point it goes to. So when the state after point i equals
+// the state after point i - p, and points i + 1 ... i + m p repeat the p points
+// before each, every one of those segments sets the pixels its twin p points
+// earlier set and leaves the state its twin left: the state after point i + m p
+// is the one after point i, and those segments can be passed over. Points come
+// as whole scene pixels, so they repeat as the stepper maps them.
 void HairlineStepper::ExtendPolyline(std::span<const Point> points, const DeviceScale &scale)
 {
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::size_t n = points.size();
+    const std::size_t period = RepeatGuess(points);
+    State before = Save(); // p points back, at the last multiple of p
+    std::size_t i = 0;
+    while (i < n) {
         const PointF to = scale.Map(PointF{double(points[i].x), double(points[i].y)});
         const bool moved = Step(current_.x, current_.y, to.x, to.y);
         // A segment that set nothing leaves the start where it was, so that
@@ -388,6 +432,19 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
         if (moved || firstSegment_)
             current_ = to;
         firstSegment_ = false;
+        ++i;
+        if (period > 0 && i % period == 0) {
+            const State now = Save();
+            if (now == before) {
+                std::size_t j = i;
+                while (j < n && points[j] == points[j - period])
+                    ++j;
+                const std::size_t skipped = (j - i) / period * period;
+                i += skipped;
+                passedOver_ += skipped;
+            }
+            before = now;
+        }
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // next points, as often as they come. The pixels are those of the whole
     // polyline stepped at once, provided closesOnStart says whether its last
     // point will be its first, and beforeLast is then the point before that.
+    // Where the points repeat (a closed curve drawn over several turns) and
+    // the stepper comes round in the same state, the repeats are passed over:
+    // they would set the same pixels again.
     void StartPolyline(PointF first, bool closesOnStart, PointF beforeLast);
     void ExtendPolyline(std::span<const Point> points, const DeviceScale &scale);
 
@@ -46,6 +49,8 @@ public:
     // of StartPolyline.
     struct State;
     State Save() const;
+    // How many segments were passed over as repeats.
+    std::size_t PassedOver() const { return passedOver_; }
     void Restore(const State &state);
 
     // One subpath of lines and cubic curves in device points (an ellipse
@@ -74,6 +79,7 @@ private:
     {
         int x = INT_MIN;
         int y = INT_MIN;
+        friend bool operator==(const PixelPos &, const PixelPos &) = default;
     };
     class Dashes;
 
@@ -93,6 +99,7 @@ private:
     bool lastAxisAligned_ = false;
     PointF current_;
     bool firstSegment_ = true;
+    std::size_t passedOver_ = 0;
 };
 
 struct HairlineStepper::State
@@ -103,6 +110,16 @@ struct HairlineStepper::State
     bool lastAxisAligned = false;
     PointF current;
     bool firstSegment = true;
+
+    // Everything a segment's pixels and the state it leaves depend on, besides
+    // the point it goes to.
+    friend bool operator==(const State &a, const State &b)
+    {
+        return a.patternOffset == b.patternOffset && a.lastDir == b.lastDir &&
+               a.lastPixel == b.lastPixel && a.lastAxisAligned == b.lastAxisAligned &&
+               a.current.x == b.current.x && a.current.y == b.current.y &&
+               a.firstSegment == b.firstSegment;
+    }
 };
 
 } // namespace zyk::raster

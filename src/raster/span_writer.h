@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace zyk::raster {
@@ -88,6 +89,31 @@ public:
             return;
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
+    }
+    // The pixels of a line stepped one per row (vertical) or per column: at
+    // major positions from ... last, the minor coordinate minor >> 16 growing
+    // by inc at each step (16.16 fixed point). box holds them all and lies
+    // within Cut(), so no pixel is tested on its own.
+    void StepInside(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc,
+                    const PixelRect &box)
+    {
+        Pixel *const pixels = buffer_.Row(0);
+        const std::ptrdiff_t stride = buffer_.Stride();
+        const Pixel value = pixel_;
+        if (vertical) {
+            Pixel *row = pixels + std::ptrdiff_t(from) * stride;
+            for (int i = from; i <= last; ++i) {
+                row[minor >> 16] = value;
+                row += stride;
+                minor += inc;
+            }
+        } else {
+            for (int i = from; i <= last; ++i) {
+                pixels[std::ptrdiff_t(minor >> 16) * stride + i] = value;
+                minor += inc;
+            }
+        }
+        Touch(box.left, box.top, box.right, box.bottom);
     }
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)

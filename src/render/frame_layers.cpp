@@ -115,6 +115,8 @@ std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &ver
     const std::size_t wanted = std::size_t(n) + 1;
     if (points.size() < wanted) {
         const std::span<const Point> v = vertices.UpTo(n, trig);
+        if (points.capacity() < wanted)
+            points.reserve(std::max(wanted, 2 * points.capacity()));
         for (std::size_t i = points.size(); i < wanted; ++i)
             points.push_back(mapping.Map(Point{v[i].x + shiftX, v[i].y}));
     }
@@ -134,6 +136,7 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
         frame = QImage(QSize(device.Width, device.Height), QImage::Format_RGB32);
         frame.setDevicePixelRatio(ratio);
         valid_ = false;
+        spare_ = QImage();
     }
     if (frame.isNull())
         return {};
@@ -172,10 +175,7 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
         if (!switches.FitView)
             fixedKey.Pos2 = fixedKey.Pos3 = 0;
         if (!(fixedKey == fixedKey_) || ratio != fixedRatio_) {
-            fixedKey_ = fixedKey;
-            fixedRatio_ = ratio;
-            fixedValid_ = false;
-            fixed_ = QImage();
+            ChangeFixedLayer(fixedKey, ratio, frame.size(), state, size, switches);
         } else if (!fixedValid_) {
             BuildFixedLayer(frame.size(), state, size, switches);
         }
@@ -240,6 +240,41 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
         changed += area.toAlignedRect() & QRect(QPoint(0, 0), logical);
     }
     return changed;
+}
+
+// A slider that goes back and forth ("Innenkreis" 300 <-> 299) shows one
+// fixed layer, then another, then the first again: the last one is kept aside,
+// and a layer is made the second time its inputs come within two changes, so
+// that a drag, whose values seldom come back so soon, makes none.
+void LayeredFrame::ChangeFixedLayer(const FrameInputs &key, qreal ratio, QSize device,
+                                    LessonState &state, const FrameSize &size,
+                                    const SceneSwitches &switches)
+{
+    const FrameInputs before = fixedKey_;
+    const qreal beforeRatio = fixedRatio_;
+    const bool again = key == earlierKey_ && ratio == earlierRatio_;
+    earlierKey_ = before;
+    earlierRatio_ = beforeRatio;
+    fixedKey_ = key;
+    fixedRatio_ = ratio;
+    if (!spare_.isNull() && key == spareKey_ && ratio == spareRatio_ && spare_.size() == device) {
+        std::swap(fixed_, spare_);
+        spareKey_ = before;
+        spareRatio_ = beforeRatio;
+        if (!fixedValid_)
+            spare_ = QImage();
+        fixedValid_ = true;
+        return;
+    }
+    if (fixedValid_) {
+        spare_ = std::move(fixed_);
+        spareKey_ = before;
+        spareRatio_ = beforeRatio;
+    }
+    fixed_ = QImage();
+    fixedValid_ = false;
+    if (again)
+        BuildFixedLayer(device, state, size, switches);
 }
 
 void LayeredFrame::BuildFixedLayer(QSize device, LessonState &state, const FrameSize &size,

@@ -54,6 +54,10 @@ private:
     // layers drawn onto it.
     void ComposeWhole(QImage &frame, LessonState &state, const FrameSize &size,
                       const SceneSwitches &switches);
+    // The fixed layer's inputs changed to key: takes the layer kept aside for
+    // them, or makes it when they come back within two changes.
+    void ChangeFixedLayer(const FrameInputs &key, qreal ratio, QSize device, LessonState &state,
+                          const FrameSize &size, const SceneSwitches &switches);
     void BuildFixedLayer(QSize device, LessonState &state, const FrameSize &size,
                          const SceneSwitches &switches);
     // The curves' points up to the angle as the canvas gets them, epicycloid
@@ -85,6 +89,13 @@ private:
     FrameInputs fixedKey_;
     qreal fixedRatio_ = 0.0;
     QImage fixed_;
+    // The fixed layer shown before the current one, kept aside (one frame's
+    // size more, only after a change), and the inputs of the one before that.
+    FrameInputs spareKey_;
+    qreal spareRatio_ = 0.0;
+    QImage spare_;
+    FrameInputs earlierKey_;
+    qreal earlierRatio_ = 0.0;
 
     raster::CurveLayer curves_;
     // The curve layer still holds an earlier frame's curves; it is to show the

@@ -127,6 +127,17 @@ private Q_SLOTS:
         other.d = d + 1;
         QCOMPARE(FirstMismatch(stepped, trig, other, n, {n}), -1);
         QCOMPARE(FirstMismatch(stepped, trig, s, n, {n / 3 + 1}), -1);
+        // A radius goes back and forth: the vertices read partly before are
+        // taken again and read on, and a third setting starts afresh.
+        Setting wider = s;
+        wider.r = r + 1;
+        CurveVertices toggled;
+        QCOMPARE(FirstMismatch(toggled, trig, s, n / 2, {n / 2}), -1);
+        QCOMPARE(FirstMismatch(toggled, trig, wider, n / 3, {n / 3}), -1);
+        QCOMPARE(FirstMismatch(toggled, trig, s, n, {97, 1}), -1);
+        QCOMPARE(FirstMismatch(toggled, trig, wider, n, {n}), -1);
+        QCOMPARE(FirstMismatch(toggled, trig, other, n, {n}), -1);
+        QCOMPARE(FirstMismatch(toggled, trig, wider, n, {n}), -1);
     }
 
     // A fixed sample of random settings in and beyond the lesson's range

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void touchedBoxIsWhatChanged();
     void polylineInPiecesIsTheWholePolyline_data();
     void polylineInPiecesIsTheWholePolyline();
+    void repeatsArePassedOverExactly_data();
+    void repeatsArePassedOverExactly();
 };
 
 namespace {
@@ -498,6 +500,66 @@ void TestRasterPrimitives::polylineInPiecesIsTheWholePolyline()
     }
     for (int y = 0; y < all.bottom; ++y)
         QVERIFY(std::equal(whole.Row(y), whole.Row(y) + all.right, pieces.Row(y)));
+}
+
+void TestRasterPrimitives::repeatsArePassedOverExactly_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("dotted");
+    QTest::addColumn<int>("reach");   // of a step; long ones leave the picture
+    QTest::addColumn<int>("offTurn"); // a turn with one point moved; -1: none
+    QTest::addColumn<bool>("skips");  // whether repeats must be passed over
+    QTest::newRow("closed walk") << 1.0 << false << 4 << -1 << true;
+    QTest::newRow("closed walk at ratio 1.5") << 1.5 << false << 4 << -1 << true;
+    QTest::newRow("closed walk at ratio 2") << 2.0 << false << 4 << -1 << true;
+    QTest::newRow("walk leaving the picture") << 1.0 << false << 30 << -1 << true;
+    QTest::newRow("one point off in the fourth turn") << 1.0 << false << 4 << 3 << true;
+    QTest::newRow("one point off in the last turn") << 1.0 << false << 4 << 7 << true;
+    QTest::newRow("dotted") << 1.0 << true << 4 << -1 << false;
+}
+
+// A closed random walk gone round eight and a half times, as a curve drawn
+// over several turns: the raster canvas passes over what repeats and still
+// sets QPainter's pixels, also where one turn differs from the others.
+void TestRasterPrimitives::repeatsArePassedOverExactly()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, dotted);
+    QFETCH(int, reach);
+    QFETCH(int, offTurn);
+    QFETCH(bool, skips);
+    std::mt19937 random(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    constexpr int Period = 60;
+    std::vector<Point> turn{{60, 50}};
+    for (int i = 1; i < Period; ++i)
+        turn.push_back({turn.back().x + pick(-reach, reach), turn.back().y + pick(-reach, reach)});
+    std::vector<Point> walk;
+    for (int i = 0; i < 8 * Period + Period / 2; ++i)
+        walk.push_back(turn[std::size_t(i % Period)]);
+    walk.push_back(walk.front());
+    if (offTurn >= 0)
+        walk[std::size_t(offTurn * Period + 17)].x += 1;
+
+    const Setup setup = Picture(120, 100, ratio);
+    const auto draw = [&](Canvas &c) {
+        if (dotted)
+            c.SetPenStyle(PenStyle::Dot);
+        c.MoveTo(walk[0].x, walk[0].y);
+        for (std::size_t i = 1; i < walk.size(); ++i)
+            c.LineTo(walk[i].x, walk[i].y);
+    };
+    const Difference d = Compare(ThroughPainter(setup, draw), ThroughRaster(setup, draw));
+    QVERIFY2(d.count == 0, qPrintable(d.Describe()));
+
+    const raster::DeviceScale scale(raster::PainterScale(ratio));
+    raster::PixelBuffer pixels(setup.device.width(), setup.device.height());
+    const raster::PixelRect all{0, 0, pixels.Width(), pixels.Height()};
+    raster::SpanWriter out(pixels, all);
+    raster::HairlineStepper stepper(out, all, dotted);
+    stepper.Polygon(walk, scale, false);
+    if (skips)
+        QVERIFY(stepper.PassedOver() >= std::size_t(4 * Period));
 }
 
 QTEST_MAIN(TestRasterPrimitives)

@@ -5,7 +5,9 @@
 // pixel ratios above 1). And LayeredFrame, over every view at the window's
 // device pixel ratios, through ticks over several turns, the wrap to 0 and a
 // drag of "Innenkreis", gives after every frame the very pixels of the whole
-// composition, while a tick recomposes only part of the frame.
+// composition, while a tick recomposes only part of the frame: also where a
+// curve closes and later turns repeat it, and where "Innenkreis" goes back and
+// forth, so that kept fixed layers are taken again.
 #include "raster/curve_layer.h"
 #include "raster/frame_raster.h"
 #include "raster/raster_canvas.h"
@@ -171,6 +173,7 @@ const View Views[] = {
     {"plain epicycloid",          150,  50,   0, 3, CurveMode::Epicycloid,  false, false, false, false, false, false, false},
     {"plain hypocycloid r 200",   300, 200,  30, 2, CurveMode::Hypocycloid, false, false, false, false, false, false, false},
     {"gear both r 200",           300, 200,   0, 2, CurveMode::BothCurves,  false, true,  false, false, false, false, false},
+    {"gear both r 200, 7 turns",  300, 200,   0, 7, CurveMode::BothCurves,  false, true,  false, false, false, false, false},
     {"gear hypo dots",            137,  41,   7, 2, CurveMode::Hypocycloid, false, true,  true,  false, false, false, false},
     {"pure both paper",           150,  45,  25, 2, CurveMode::BothCurves,  true,  false, false, true,  false, false, false},
     {"projector gear both r 200", 300, 200,   0, 2, CurveMode::BothCurves,  false, true,  false, false, true,  false, false},
@@ -270,6 +273,15 @@ void TestFrameLayers::framesEqualTheWholeComposition()
             return;
     }
     ticks(5, 4);
+    step = QStringLiteral("Innenkreis back and forth");
+    // The fixed layers of both values are kept and taken again.
+    for (const int inner : {v.inner, v.inner - 1, v.inner, v.inner - 1, v.inner, v.inner - 1}) {
+        state.Pos1 = inner;
+        show(angle);
+        ticks(1, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
     QVERIFY2(partial >= 10, "ticks recomposed the whole frame");
 }
 
