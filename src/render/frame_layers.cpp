@@ -79,32 +79,6 @@ void CopyArea(QImage &to, const QImage &from, const PixelRect &area)
                     from.constScanLine(y) + std::size_t(area.left) * 4, bytes);
 }
 
-// Lays area of the curve layer over the same area of frame: every pixel of the
-// layer is opaque or transparent (zero), so source-over is a copy of the
-// opaque ones. Runs of transparent pixels, most of the layer, are passed over
-// eight bytes at a time.
-void LayCurvesOver(QImage &frame, const raster::PixelBuffer &curves, const PixelRect &area)
-{
-    const int width = area.right - area.left;
-    for (int y = area.top; y < area.bottom; ++y) {
-        auto *out = reinterpret_cast<std::uint32_t *>(frame.scanLine(y)) + area.left;
-        const std::uint32_t *in = curves.Row(y) + area.left;
-        int x = 0;
-        for (; x + 2 <= width; x += 2) {
-            std::uint64_t two;
-            std::memcpy(&two, in + x, sizeof two);
-            if (two == 0)
-                continue;
-            if (in[x] != 0)
-                out[x] = in[x];
-            if (in[x + 1] != 0)
-                out[x + 1] = in[x + 1];
-        }
-        if (x < width && in[x] != 0)
-            out[x] = in[x];
-    }
-}
-
 // The canvas points of a curve's vertices 0 ... n, kept in points: ShiftX
 // added and mapped as the scene's canvas maps them.
 std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &vertices, int n,
@@ -346,9 +320,7 @@ void LayeredFrame::Recompose(QImage &frame, LessonState &state, const FrameSize 
     canvas.SetMask(rect);
     wheels_.Replay(canvas);
     canvas.Flush();
-    const PixelRect curves = rect.Intersected(curves_.Bounds());
-    if (!curves.IsEmpty())
-        LayCurvesOver(frame, curves_.Pixels(), curves);
+    curves_.LayOver(pixels, rect);
     arms_.Replay(canvas);
     // The facts' text is drawn whole: the rectangle holds all of it or none.
     if (Overlap(rect, facts_))
