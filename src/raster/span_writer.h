@@ -13,9 +13,10 @@
 #include "raster/pixel_buffer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace zyk::raster {
 
@@ -48,7 +49,7 @@ class SpanWriter
 public:
     // clip must lie within the buffer.
     SpanWriter(PixelBuffer &buffer, const PixelRect &clip)
-        : buffer_(buffer), clip_(clip), mask_{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, cut_(clip)
+        : buffer_(buffer), clip_(clip), cut_(clip)
     {
     }
 
@@ -58,15 +59,18 @@ public:
     void SetClip(const PixelRect &clip)
     {
         clip_ = clip;
-        cut_ = clip_.Intersected(mask_);
+        Cut(masks_);
     }
     // Writes only inside mask from now on (and inside the clip).
-    void SetMask(const PixelRect &mask)
+    void SetMask(const PixelRect &mask) { SetMasks(std::span<const PixelRect>(&mask, 1)); }
+    // Writes only inside these rectangles from now on (and inside the clip),
+    // so that one pass draws a shape into all of them. They must not overlap.
+    void SetMasks(std::span<const PixelRect> masks)
     {
-        mask_ = mask;
-        cut_ = clip_.Intersected(mask_);
+        masks_.assign(masks.begin(), masks.end());
+        Cut(masks_);
     }
-    // Where writes land: the clip within the mask.
+    // Where writes land: the clip within the mask (the box of all masks).
     const PixelRect &Cut() const { return cut_; }
 
     // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
@@ -74,17 +78,22 @@ public:
     {
         if (y < cut_.top || y >= cut_.bottom)
             return;
-        x0 = std::max(x0, cut_.left);
-        x1 = std::min(x1, cut_.right);
-        if (x0 >= x1)
+        if (cuts_.empty()) {
+            SpanIn(cut_, y, x0, x1);
             return;
-        FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
-        Touch(x0, y, x1, y + 1);
+        }
+        for (const PixelRect &cut : cuts_)
+            if (y >= cut.top && y < cut.bottom)
+                SpanIn(cut, y, x0, x1);
     }
     // One pixel, if it lies in the clip.
     void Dot(int x, int y)
     {
         if (x < cut_.left || x >= cut_.right || y < cut_.top || y >= cut_.bottom)
+            return;
+        if (!cuts_.empty() && std::none_of(cuts_.begin(), cuts_.end(), [&](const PixelRect &c) {
+                return x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+            }))
             return;
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
@@ -92,12 +101,12 @@ public:
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {
-        const PixelRect r = PixelRect{left, top, right, bottom}.Intersected(cut_);
-        if (r.IsEmpty())
+        if (cuts_.empty()) {
+            BlockIn(cut_, PixelRect{left, top, right, bottom});
             return;
-        for (int y = r.top; y < r.bottom; ++y)
-            FillPixels(buffer_.Row(y) + r.left, std::size_t(r.right - r.left), pixel_);
-        Touch(r.left, r.top, r.right, r.bottom);
+        }
+        for (const PixelRect &cut : cuts_)
+            BlockIn(cut, PixelRect{left, top, right, bottom});
     }
 
     // The box of every pixel written since the last call of ResetTouched.
@@ -105,6 +114,44 @@ public:
     void ResetTouched() { touched_ = PixelRect{}; }
 
 private:
+    // The clip within each mask: one rectangle in cut_ alone, or several in
+    // cuts_ (and their box in cut_).
+    void Cut(const std::vector<PixelRect> &masks)
+    {
+        cuts_.clear();
+        if (masks.empty()) {
+            cut_ = clip_;
+            return;
+        }
+        cut_ = PixelRect{};
+        for (const PixelRect &mask : masks) {
+            const PixelRect cut = clip_.Intersected(mask);
+            if (cut.IsEmpty())
+                continue;
+            cuts_.push_back(cut);
+            cut_ = cut_.United(cut);
+        }
+        if (cuts_.size() <= 1)
+            cuts_.clear();
+    }
+    void SpanIn(const PixelRect &cut, int y, int x0, int x1)
+    {
+        x0 = std::max(x0, cut.left);
+        x1 = std::min(x1, cut.right);
+        if (x0 >= x1)
+            return;
+        FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
+        Touch(x0, y, x1, y + 1);
+    }
+    void BlockIn(const PixelRect &cut, const PixelRect &block)
+    {
+        const PixelRect r = block.Intersected(cut);
+        if (r.IsEmpty())
+            return;
+        for (int y = r.top; y < r.bottom; ++y)
+            FillPixels(buffer_.Row(y) + r.left, std::size_t(r.right - r.left), pixel_);
+        Touch(r.left, r.top, r.right, r.bottom);
+    }
     void Touch(int left, int top, int right, int bottom)
     {
         if (touched_.IsEmpty()) {
@@ -119,8 +166,9 @@ private:
 
     PixelBuffer &buffer_;
     PixelRect clip_;
-    PixelRect mask_;
+    std::vector<PixelRect> masks_;
     PixelRect cut_;
+    std::vector<PixelRect> cuts_;
     Pixel pixel_ = 0xFF000000u;
     PixelRect touched_;
 };

@@ -195,8 +195,7 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
             rects.push_back(inside);
     }
     rects = Merged(std::move(rects), facts_.Intersected(frameRect));
-    for (const PixelRect &rect : rects)
-        Recompose(frame, state, size, switches, rect);
+    Recompose(frame, state, size, switches, rects);
     lastMoving_ = std::move(moving);
     exact_ &= curves_.Exact();
     if (!exact_) {
@@ -308,22 +307,25 @@ std::vector<raster::PixelRect> LayeredFrame::MovingBoxes(LessonState &state, con
 }
 
 void LayeredFrame::Recompose(QImage &frame, LessonState &state, const FrameSize &size,
-                             const SceneSwitches &switches, const PixelRect &rect)
+                             const SceneSwitches &switches, std::span<const PixelRect> rects)
 {
     // In the scene's order: fixed layer, rolling wheels, curves, arms and
-    // markers, curve facts; each drawn as in the whole frame, written only
-    // inside the rectangle.
-    CopyArea(frame, fixed_, rect);
+    // markers, curve facts; each drawn once as in the whole frame, written
+    // only inside the rectangles (which do not overlap).
+    for (const PixelRect &rect : rects)
+        CopyArea(frame, fixed_, rect);
     raster::PixelBuffer pixels = PixelsOf(frame);
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
     raster::RasterCanvas canvas(pixels, scale_, clip_, &text);
-    canvas.SetMask(rect);
+    canvas.SetMasks(rects);
     wheels_.Replay(canvas);
     canvas.Flush();
-    curves_.LayOver(pixels, rect);
+    for (const PixelRect &rect : rects)
+        curves_.LayOver(pixels, rect);
     arms_.Replay(canvas);
-    // The facts' text is drawn whole: the rectangle holds all of it or none.
-    if (Overlap(rect, facts_))
+    // The facts' text is drawn whole: a rectangle holds all of it or none.
+    if (std::any_of(rects.begin(), rects.end(),
+                    [&](const PixelRect &rect) { return Overlap(rect, facts_); }))
         DrawSceneLayerAlone(canvas, state, size, switches, SceneLayer::Facts);
     canvas.Flush();
     exact_ &= canvas.Exact();
