@@ -56,20 +56,12 @@ public:
     void SetPixel(Pixel value) { pixel_ = value; }
     const PixelRect &Clip() const { return clip_; }
     // clip must lie within the buffer.
-    void SetClip(const PixelRect &clip)
-    {
-        clip_ = clip;
-        Cut(masks_);
-    }
+    void SetClip(const PixelRect &clip);
     // Writes only inside mask from now on (and inside the clip).
     void SetMask(const PixelRect &mask) { SetMasks(std::span<const PixelRect>(&mask, 1)); }
     // Writes only inside these rectangles from now on (and inside the clip),
     // so that one pass draws a shape into all of them. They must not overlap.
-    void SetMasks(std::span<const PixelRect> masks)
-    {
-        masks_.assign(masks.begin(), masks.end());
-        Cut(masks_);
-    }
+    void SetMasks(std::span<const PixelRect> masks);
     // Where writes land: the clip within the mask (the box of all masks).
     const PixelRect &Cut() const { return cut_; }
 
@@ -78,22 +70,17 @@ public:
     {
         if (y < cut_.top || y >= cut_.bottom)
             return;
-        if (cuts_.empty()) {
+        if (cuts_.empty())
             SpanIn(cut_, y, x0, x1);
-            return;
-        }
-        for (const PixelRect &cut : cuts_)
-            if (y >= cut.top && y < cut.bottom)
-                SpanIn(cut, y, x0, x1);
+        else
+            SpanInCuts(y, x0, x1);
     }
     // One pixel, if it lies in the clip.
     void Dot(int x, int y)
     {
         if (x < cut_.left || x >= cut_.right || y < cut_.top || y >= cut_.bottom)
             return;
-        if (!cuts_.empty() && std::none_of(cuts_.begin(), cuts_.end(), [&](const PixelRect &c) {
-                return x >= c.left && x < c.right && y >= c.top && y < c.bottom;
-            }))
+        if (!cuts_.empty() && !InCuts(x, y))
             return;
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
@@ -101,12 +88,10 @@ public:
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {
-        if (cuts_.empty()) {
+        if (cuts_.empty())
             BlockIn(cut_, PixelRect{left, top, right, bottom});
-            return;
-        }
-        for (const PixelRect &cut : cuts_)
-            BlockIn(cut, PixelRect{left, top, right, bottom});
+        else
+            BlockInCuts(PixelRect{left, top, right, bottom});
     }
 
     // The box of every pixel written since the last call of ResetTouched.
@@ -115,25 +100,12 @@ public:
 
 private:
     // The clip within each mask: one rectangle in cut_ alone, or several in
-    // cuts_ (and their box in cut_).
-    void Cut(const std::vector<PixelRect> &masks)
-    {
-        cuts_.clear();
-        if (masks.empty()) {
-            cut_ = clip_;
-            return;
-        }
-        cut_ = PixelRect{};
-        for (const PixelRect &mask : masks) {
-            const PixelRect cut = clip_.Intersected(mask);
-            if (cut.IsEmpty())
-                continue;
-            cuts_.push_back(cut);
-            cut_ = cut_.United(cut);
-        }
-        if (cuts_.size() <= 1)
-            cuts_.clear();
-    }
+    // cuts_ (and their box in cut_). Writing into several is kept out of
+    // line, away from the inlined path every shape takes.
+    void CutMasks();
+    void SpanInCuts(int y, int x0, int x1);
+    bool InCuts(int x, int y) const;
+    void BlockInCuts(const PixelRect &block);
     void SpanIn(const PixelRect &cut, int y, int x0, int x1)
     {
         x0 = std::max(x0, cut.left);
