@@ -10,20 +10,6 @@
 
 namespace zyk::raster {
 
-namespace {
-
-PixelRect United(const PixelRect &a, const PixelRect &b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return PixelRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom)};
-}
-
-} // namespace
-
 void CurveLayer::Reset(int width, int height, double scale, const PixelRect &clip, Color pen,
                        int penWidth)
 {
@@ -114,7 +100,7 @@ std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>
     }
     std::erase_if(changed, [](const PixelRect &r) { return r.IsEmpty(); });
     for (const PixelRect &r : changed) {
-        bounds_ = United(bounds_, r);
+        bounds_ = bounds_.United(r);
         NoteOccupied(r);
     }
     return changed;

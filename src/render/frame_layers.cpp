@@ -30,12 +30,6 @@ bool Overlap(const PixelRect &a, const PixelRect &b)
     return !a.Intersected(b).IsEmpty();
 }
 
-PixelRect United(const PixelRect &a, const PixelRect &b)
-{
-    return PixelRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom)};
-}
-
 bool Holds(const PixelRect &outer, const PixelRect &inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
@@ -53,7 +47,7 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, const PixelRect &who
         for (std::size_t i = 0; i < rects.size() && !changed; ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 if (Overlap(rects[i], rects[j])) {
-                    rects[i] = United(rects[i], rects[j]);
+                    rects[i] = rects[i].United(rects[j]);
                     rects.erase(rects.begin() + std::ptrdiff_t(j));
                     changed = true;
                     break;
@@ -61,7 +55,7 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, const PixelRect &who
             }
             if (!changed && !whole.IsEmpty() && Overlap(rects[i], whole) &&
                 !Holds(rects[i], whole)) {
-                rects[i] = United(rects[i], whole);
+                rects[i] = rects[i].United(whole);
                 changed = true;
             }
         }
@@ -259,7 +253,7 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
             DrawSceneLayer(bounds, state, size, switches, layer);
             facts_ = PixelRect{};
             for (const PixelRect &box : bounds.Boxes())
-                facts_ = facts_.IsEmpty() ? box : United(facts_, box);
+                facts_ = facts_.United(box);
         } else {
             DrawSceneLayer(canvas, state, size, switches, layer);
         }
