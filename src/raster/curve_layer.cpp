@@ -4,24 +4,11 @@
 #include "raster/raster_canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace zyk::raster {
-
-namespace {
-
-PixelRect United(const PixelRect &a, const PixelRect &b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return PixelRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom)};
-}
-
-} // namespace
 
 void CurveLayer::Reset(int width, int height, double scale, const PixelRect &clip, Color pen,
                        int penWidth)
@@ -29,8 +16,11 @@ void CurveLayer::Reset(int width, int height, double scale, const PixelRect &cli
     if (pixels_.Width() != width || pixels_.Height() != height) {
         pixels_ = PixelBuffer(width, height);
         bounds_ = PixelRect{0, 0, width, height};
+        wordsPerRow_ =
+            (std::size_t(std::max(width, 0)) + 64 * BlockPixels - 1) / (64 * BlockPixels);
     }
     Clear(bounds_);
+    occupied_.assign(wordsPerRow_ * std::size_t(std::max(height, 0)), 0);
     bounds_ = PixelRect{};
     scale_ = scale;
     clip_ = clip.Intersected(PixelRect{0, 0, width, height});
@@ -75,6 +65,7 @@ std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>
     if (afresh) {
         changed.push_back(bounds_);
         Clear(bounds_);
+        std::fill(occupied_.begin(), occupied_.end(), 0);
         bounds_ = PixelRect{};
         kept_.assign(polylines.size(), Kept{});
     }
@@ -108,9 +99,65 @@ std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>
         }
     }
     std::erase_if(changed, [](const PixelRect &r) { return r.IsEmpty(); });
-    for (const PixelRect &r : changed)
-        bounds_ = United(bounds_, r);
+    for (const PixelRect &r : changed) {
+        bounds_ = bounds_.United(r);
+        NoteOccupied(r);
+    }
     return changed;
+}
+
+void CurveLayer::NoteOccupied(const PixelRect &area)
+{
+    const PixelRect a = area.Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()});
+    if (a.IsEmpty())
+        return;
+    const int firstBlock = a.left >> BlockShift;
+    const int lastBlock = (a.right - 1) >> BlockShift;
+    for (int y = a.top; y < a.bottom; ++y) {
+        std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
+        const Pixel *row = pixels_.Row(y);
+        for (int b = firstBlock; b <= lastBlock; ++b) {
+            std::uint64_t &word = bits[b >> 6];
+            const std::uint64_t bit = std::uint64_t(1) << (b & 63);
+            if (word & bit)
+                continue;
+            const Pixel *from = row + std::max(a.left, b << BlockShift);
+            const Pixel *to = row + std::min(a.right, (b + 1) << BlockShift);
+            if (std::any_of(from, to, [](Pixel p) { return p != 0; }))
+                word |= bit;
+        }
+    }
+}
+
+void CurveLayer::LayOver(PixelBuffer &frame, const PixelRect &area) const
+{
+    const PixelRect a = area.Intersected(bounds_).Intersected(
+        PixelRect{0, 0, std::min(pixels_.Width(), frame.Width()),
+                  std::min(pixels_.Height(), frame.Height())});
+    if (a.IsEmpty())
+        return;
+    const int firstBlock = a.left >> BlockShift;
+    const int lastBlock = (a.right - 1) >> BlockShift;
+    for (int y = a.top; y < a.bottom; ++y) {
+        const std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
+        const Pixel *in = pixels_.Row(y);
+        Pixel *out = frame.Row(y);
+        for (int w = firstBlock >> 6; w <= lastBlock >> 6; ++w) {
+            std::uint64_t word = bits[w];
+            if (w == firstBlock >> 6)
+                word &= ~std::uint64_t(0) << (firstBlock & 63);
+            if (w == lastBlock >> 6 && (lastBlock & 63) != 63)
+                word &= (std::uint64_t(1) << ((lastBlock & 63) + 1)) - 1;
+            while (word != 0) {
+                const int b = w * 64 + std::countr_zero(word);
+                word &= word - 1;
+                const int to = std::min(a.right, (b + 1) << BlockShift);
+                for (int x = std::max(a.left, b << BlockShift); x < to; ++x)
+                    if (in[x] != 0)
+                        out[x] = in[x];
+            }
+        }
+    }
 }
 
 PixelRect CurveLayer::StepThin(std::span<const Point> points, Kept &kept)

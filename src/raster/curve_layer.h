@@ -35,6 +35,10 @@ public:
     std::vector<PixelRect> Extend(std::span<const std::span<const Point>> polylines);
 
     const PixelBuffer &Pixels() const { return pixels_; }
+    // Copies the layer's pixels inside area onto frame (of the layer's size)
+    // where the layer holds one: source-over, as every pixel is opaque or
+    // zero. Its cost follows the curves inside area, not the area's size.
+    void LayOver(PixelBuffer &frame, const PixelRect &area) const;
     // The box of every pixel the layer holds.
     const PixelRect &Bounds() const { return bounds_; }
     // Whether the raster canvas drew every shape exactly.
@@ -49,6 +53,8 @@ private:
     };
 
     void Clear(const PixelRect &area);
+    // Notes which blocks of area now hold a pixel.
+    void NoteOccupied(const PixelRect &area);
     PixelRect StepThin(std::span<const Point> points, Kept &kept);
     void FillWide(std::span<const std::span<const Point>> polylines, const PixelRect &area);
     PixelRect BoxOf(std::span<const Point> points) const;
@@ -63,6 +69,14 @@ private:
     bool exact_ = true;
     PixelRect bounds_;
     std::vector<Kept> kept_;
+    // One bit per row and block of BlockPixels pixels: set where the block may
+    // hold a pixel of the layer (a pixel cleared and not set again may leave
+    // its bit set). A tick lays the curves over a large part of the frame
+    // and most of it holds none.
+    static constexpr int BlockShift = 5;
+    static constexpr int BlockPixels = 1 << BlockShift;
+    std::vector<std::uint64_t> occupied_;
+    std::size_t wordsPerRow_ = 0;
 };
 
 } // namespace zyk::raster

@@ -179,6 +179,16 @@ struct PixelRect
         return {left > o.left ? left : o.left, top > o.top ? top : o.top,
                 right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
     }
+    // The box of both; an empty rectangle adds nothing.
+    constexpr PixelRect United(const PixelRect &o) const
+    {
+        if (IsEmpty())
+            return o;
+        if (o.IsEmpty())
+            return *this;
+        return {left < o.left ? left : o.left, top < o.top ? top : o.top,
+                right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
+    }
     friend constexpr bool operator==(const PixelRect &, const PixelRect &) = default;
 };
 

@@ -114,10 +114,10 @@ bool RasterCanvas::ThinPen() const
     return IsThinPen(penWidth_, scale_.Scale());
 }
 
-void RasterCanvas::SetMask(const PixelRect &mask)
+void RasterCanvas::SetMasks(std::span<const PixelRect> masks)
 {
     Flush();
-    writer_.SetMask(mask);
+    writer_.SetMasks(masks);
     masked_ = true;
 }
 

@@ -80,7 +80,10 @@ public:
     // From now on writes only the device pixels inside mask; everything is
     // stepped and filled as without it, so those pixels are the ones the
     // whole drawing sets there.
-    void SetMask(const PixelRect &mask);
+    void SetMask(const PixelRect &mask) { SetMasks(std::span<const PixelRect>(&mask, 1)); }
+    // The same for several rectangles that do not overlap: one pass draws
+    // each shape into all of them.
+    void SetMasks(std::span<const PixelRect> masks);
 
     // Whether every call so far was drawn exactly as QPainter draws it.
     bool Exact() const { return exact_; }

@@ -13,10 +13,11 @@
 #include "raster/pixel_buffer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace zyk::raster {
 
@@ -49,25 +50,20 @@ class SpanWriter
 public:
     // clip must lie within the buffer.
     SpanWriter(PixelBuffer &buffer, const PixelRect &clip)
-        : buffer_(buffer), clip_(clip), mask_{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, cut_(clip)
+        : buffer_(buffer), clip_(clip), cut_(clip)
     {
     }
 
     void SetPixel(Pixel value) { pixel_ = value; }
     const PixelRect &Clip() const { return clip_; }
     // clip must lie within the buffer.
-    void SetClip(const PixelRect &clip)
-    {
-        clip_ = clip;
-        cut_ = clip_.Intersected(mask_);
-    }
+    void SetClip(const PixelRect &clip);
     // Writes only inside mask from now on (and inside the clip).
-    void SetMask(const PixelRect &mask)
-    {
-        mask_ = mask;
-        cut_ = clip_.Intersected(mask_);
-    }
-    // Where writes land: the clip within the mask.
+    void SetMask(const PixelRect &mask) { SetMasks(std::span<const PixelRect>(&mask, 1)); }
+    // Writes only inside these rectangles from now on (and inside the clip),
+    // so that one pass draws a shape into all of them. They must not overlap.
+    void SetMasks(std::span<const PixelRect> masks);
+    // Where writes land: the clip within the mask (the box of all masks).
     const PixelRect &Cut() const { return cut_; }
 
     // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
@@ -75,17 +71,17 @@ public:
     {
         if (y < cut_.top || y >= cut_.bottom)
             return;
-        x0 = std::max(x0, cut_.left);
-        x1 = std::min(x1, cut_.right);
-        if (x0 >= x1)
-            return;
-        FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
-        Touch(x0, y, x1, y + 1);
+        if (cuts_.empty())
+            SpanIn(cut_, y, x0, x1);
+        else
+            SpanInCuts(y, x0, x1);
     }
     // One pixel, if it lies in the clip.
     void Dot(int x, int y)
     {
         if (x < cut_.left || x >= cut_.right || y < cut_.top || y >= cut_.bottom)
+            return;
+        if (!cuts_.empty() && !InCuts(x, y))
             return;
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
@@ -118,12 +114,10 @@ public:
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {
-        const PixelRect r = PixelRect{left, top, right, bottom}.Intersected(cut_);
-        if (r.IsEmpty())
-            return;
-        for (int y = r.top; y < r.bottom; ++y)
-            FillPixels(buffer_.Row(y) + r.left, std::size_t(r.right - r.left), pixel_);
-        Touch(r.left, r.top, r.right, r.bottom);
+        if (cuts_.empty())
+            BlockIn(cut_, PixelRect{left, top, right, bottom});
+        else
+            BlockInCuts(PixelRect{left, top, right, bottom});
     }
 
     // The box of every pixel written since the last call of ResetTouched.
@@ -131,6 +125,31 @@ public:
     void ResetTouched() { touched_ = PixelRect{}; }
 
 private:
+    // The clip within each mask: one rectangle in cut_ alone, or several in
+    // cuts_ (and their box in cut_). Writing into several is kept out of
+    // line, away from the inlined path every shape takes.
+    void CutMasks();
+    void SpanInCuts(int y, int x0, int x1);
+    bool InCuts(int x, int y) const;
+    void BlockInCuts(const PixelRect &block);
+    void SpanIn(const PixelRect &cut, int y, int x0, int x1)
+    {
+        x0 = std::max(x0, cut.left);
+        x1 = std::min(x1, cut.right);
+        if (x0 >= x1)
+            return;
+        FillPixels(buffer_.Row(y) + x0, std::size_t(x1 - x0), pixel_);
+        Touch(x0, y, x1, y + 1);
+    }
+    void BlockIn(const PixelRect &cut, const PixelRect &block)
+    {
+        const PixelRect r = block.Intersected(cut);
+        if (r.IsEmpty())
+            return;
+        for (int y = r.top; y < r.bottom; ++y)
+            FillPixels(buffer_.Row(y) + r.left, std::size_t(r.right - r.left), pixel_);
+        Touch(r.left, r.top, r.right, r.bottom);
+    }
     void Touch(int left, int top, int right, int bottom)
     {
         if (touched_.IsEmpty()) {
@@ -145,8 +164,9 @@ private:
 
     PixelBuffer &buffer_;
     PixelRect clip_;
-    PixelRect mask_;
+    std::vector<PixelRect> masks_;
     PixelRect cut_;
+    std::vector<PixelRect> cuts_;
     Pixel pixel_ = 0xFF000000u;
     PixelRect touched_;
 };

@@ -30,12 +30,6 @@ bool Overlap(const PixelRect &a, const PixelRect &b)
     return !a.Intersected(b).IsEmpty();
 }
 
-PixelRect United(const PixelRect &a, const PixelRect &b)
-{
-    return PixelRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom)};
-}
-
 bool Holds(const PixelRect &outer, const PixelRect &inner)
 {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
@@ -53,7 +47,7 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, const PixelRect &who
         for (std::size_t i = 0; i < rects.size() && !changed; ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 if (Overlap(rects[i], rects[j])) {
-                    rects[i] = United(rects[i], rects[j]);
+                    rects[i] = rects[i].United(rects[j]);
                     rects.erase(rects.begin() + std::ptrdiff_t(j));
                     changed = true;
                     break;
@@ -61,7 +55,7 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, const PixelRect &who
             }
             if (!changed && !whole.IsEmpty() && Overlap(rects[i], whole) &&
                 !Holds(rects[i], whole)) {
-                rects[i] = United(rects[i], whole);
+                rects[i] = rects[i].United(whole);
                 changed = true;
             }
         }
@@ -77,32 +71,6 @@ void CopyArea(QImage &to, const QImage &from, const PixelRect &area)
     for (int y = area.top; y < area.bottom; ++y)
         std::memcpy(to.scanLine(y) + std::size_t(area.left) * 4,
                     from.constScanLine(y) + std::size_t(area.left) * 4, bytes);
-}
-
-// Lays area of the curve layer over the same area of frame: every pixel of the
-// layer is opaque or transparent (zero), so source-over is a copy of the
-// opaque ones. Runs of transparent pixels, most of the layer, are passed over
-// eight bytes at a time.
-void LayCurvesOver(QImage &frame, const raster::PixelBuffer &curves, const PixelRect &area)
-{
-    const int width = area.right - area.left;
-    for (int y = area.top; y < area.bottom; ++y) {
-        auto *out = reinterpret_cast<std::uint32_t *>(frame.scanLine(y)) + area.left;
-        const std::uint32_t *in = curves.Row(y) + area.left;
-        int x = 0;
-        for (; x + 2 <= width; x += 2) {
-            std::uint64_t two;
-            std::memcpy(&two, in + x, sizeof two);
-            if (two == 0)
-                continue;
-            if (in[x] != 0)
-                out[x] = in[x];
-            if (in[x + 1] != 0)
-                out[x + 1] = in[x + 1];
-        }
-        if (x < width && in[x] != 0)
-            out[x] = in[x];
-    }
 }
 
 // The canvas points of a curve's vertices 0 ... n, kept in points: ShiftX
@@ -221,8 +189,7 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
             rects.push_back(inside);
     }
     rects = Merged(std::move(rects), facts_.Intersected(frameRect));
-    for (const PixelRect &rect : rects)
-        Recompose(frame, state, size, switches, rect);
+    Recompose(frame, state, size, switches, rects);
     lastMoving_ = std::move(moving);
     exact_ &= curves_.Exact();
     if (!exact_) {
@@ -321,7 +288,7 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
             DrawSceneLayer(bounds, state, size, switches, layer);
             facts_ = PixelRect{};
             for (const PixelRect &box : bounds.Boxes())
-                facts_ = facts_.IsEmpty() ? box : United(facts_, box);
+                facts_ = facts_.United(box);
         } else {
             DrawSceneLayer(canvas, state, size, switches, layer);
         }
@@ -369,24 +336,25 @@ std::vector<raster::PixelRect> LayeredFrame::MovingBoxes(LessonState &state, con
 }
 
 void LayeredFrame::Recompose(QImage &frame, LessonState &state, const FrameSize &size,
-                             const SceneSwitches &switches, const PixelRect &rect)
+                             const SceneSwitches &switches, std::span<const PixelRect> rects)
 {
     // In the scene's order: fixed layer, rolling wheels, curves, arms and
-    // markers, curve facts; each drawn as in the whole frame, written only
-    // inside the rectangle.
-    CopyArea(frame, fixed_, rect);
+    // markers, curve facts; each drawn once as in the whole frame, written
+    // only inside the rectangles (which do not overlap).
+    for (const PixelRect &rect : rects)
+        CopyArea(frame, fixed_, rect);
     raster::PixelBuffer pixels = PixelsOf(frame);
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
     raster::RasterCanvas canvas(pixels, scale_, clip_, &text);
-    canvas.SetMask(rect);
+    canvas.SetMasks(rects);
     wheels_.Replay(canvas);
     canvas.Flush();
-    const PixelRect curves = rect.Intersected(curves_.Bounds());
-    if (!curves.IsEmpty())
-        LayCurvesOver(frame, curves_.Pixels(), curves);
+    for (const PixelRect &rect : rects)
+        curves_.LayOver(pixels, rect);
     arms_.Replay(canvas);
-    // The facts' text is drawn whole: the rectangle holds all of it or none.
-    if (Overlap(rect, facts_))
+    // The facts' text is drawn whole: a rectangle holds all of it or none.
+    if (std::any_of(rects.begin(), rects.end(),
+                    [&](const PixelRect &rect) { return Overlap(rect, facts_); }))
         DrawSceneLayerAlone(canvas, state, size, switches, SceneLayer::Facts);
     canvas.Flush();
     exact_ &= canvas.Exact();

@@ -72,7 +72,7 @@ private:
     std::vector<raster::PixelRect> MovingBoxes(LessonState &state, const FrameSize &size,
                                                const SceneSwitches &switches);
     void Recompose(QImage &frame, LessonState &state, const FrameSize &size,
-                   const SceneSwitches &switches, const raster::PixelRect &rect);
+                   const SceneSwitches &switches, std::span<const raster::PixelRect> rects);
 
     bool valid_ = false;
     // Whether the raster canvas drew every shape of this frame.

@@ -32,6 +32,7 @@ class TestFrameLayers : public QObject
 private Q_SLOTS:
     void piecesPaintTheWholePolyline_data();
     void piecesPaintTheWholePolyline();
+    void layingOverFollowsTheCurvesAcrossWideRows();
     void framesEqualTheWholeComposition_data();
     void framesEqualTheWholeComposition();
 };
@@ -75,6 +76,35 @@ QString LayerMismatch(const raster::PixelBuffer &layer, const QImage &image)
                     .arg(y)
                     .arg(got, 8, 16)
                     .arg(want[x], 8, 16);
+        }
+    }
+    return {};
+}
+
+// Empty when the layer laid over a black frame inside area shows image's
+// pixels there and leaves the rest black; otherwise the first that differs.
+QString LaidOverMismatch(const raster::CurveLayer &layer, const QImage &image,
+                         const raster::PixelRect &area)
+{
+    QImage frame(image.size(), QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    raster::PixelBuffer pixels = PixelsOf(frame);
+    layer.LayOver(pixels, area);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside =
+                x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            const QRgb want = inside ? image.pixel(x, y) : qRgb(0, 0, 0);
+            if (frame.pixel(x, y) != want)
+                return QStringLiteral("laid over (%1, %2, %3, %4): pixel (%5, %6) is %7, not %8")
+                    .arg(area.left)
+                    .arg(area.top)
+                    .arg(area.right)
+                    .arg(area.bottom)
+                    .arg(x)
+                    .arg(y)
+                    .arg(frame.pixel(x, y), 8, 16)
+                    .arg(want, 8, 16);
         }
     }
     return {};
@@ -145,14 +175,48 @@ void TestFrameLayers::piecesPaintTheWholePolyline()
                 std::span<const Point>(lines[0].data(), count),
                 std::span<const Point>(lines[1].data(), count)};
             layer.Extend(polylines);
-            const QString mismatch =
-                LayerMismatch(layer.Pixels(), WholePolylines(lines, count, size, ratio, penWidth));
+            const QImage whole = WholePolylines(lines, count, size, ratio, penWidth);
+            // Laid over a rectangle anywhere, partly outside the image too.
+            std::uniform_int_distribution<int> x(-10, device.width() + 10);
+            std::uniform_int_distribution<int> y(-10, device.height() + 10);
+            const int x1 = x(random), x2 = x(random), y1 = y(random), y2 = y(random);
+            const raster::PixelRect area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
+                                         std::max(y1, y2)};
+            QString mismatch = LayerMismatch(layer.Pixels(), whole);
+            if (mismatch.isEmpty())
+                mismatch = LaidOverMismatch(layer, whole, area);
             if (!mismatch.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("walk %1 with %2 points: %3")
                                      .arg(walk)
                                      .arg(count)
                                      .arg(mismatch)));
         }
+    }
+}
+
+// A layer wider than 64 blocks of pixels: laid over rectangles that start and
+// end on either side of where one word of its block bits ends.
+void TestFrameLayers::layingOverFollowsTheCurvesAcrossWideRows()
+{
+    const int width = 4300, height = 6;
+    std::vector<Point> zigzag;
+    for (int x = 1; x < width - 4; x += 37)
+        zigzag.push_back({x, (x / 37) % 2 == 0 ? 1 : 4});
+    raster::CurveLayer layer;
+    layer.Reset(width, height, 1.0, raster::PixelRect{0, 0, width, height}, colors::Red, 1);
+    const std::span<const Point> polylines[] = {zigzag};
+    layer.Extend(polylines);
+    QImage whole(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            whole.setPixel(
+                x, y, layer.Pixels().Row(y)[x] == 0 ? qRgb(0, 0, 0) : layer.Pixels().Row(y)[x]);
+    for (const raster::PixelRect &area :
+         {raster::PixelRect{0, 0, width, height}, raster::PixelRect{2040, 0, 2060, height},
+          raster::PixelRect{2047, 1, 2049, 5}, raster::PixelRect{2048, 0, 4096, height},
+          raster::PixelRect{4095, 0, 4097, height}, raster::PixelRect{5, 0, 2047, height}}) {
+        const QString mismatch = LaidOverMismatch(layer, whole, area);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
 
