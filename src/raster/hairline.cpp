@@ -332,12 +332,10 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
                     m += inc;
                 } while (++i < is);
         } else if (!unseen) {
-            const bool inside = boxFrom.x >= cut.left && boxTo.x < cut.right &&
-                                boxFrom.y >= cut.top && boxTo.y < cut.bottom;
-            if (inside) {
+            const PixelRect box{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1};
+            if (out_.Holds(box)) {
                 // Most segments: every pixel lands, none is tested.
-                out_.StepInside(vertical, i, lastMajor1, m, inc,
-                                PixelRect{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1});
+                out_.StepInside(vertical, i, lastMajor1, m, inc, box);
             } else if (vertical) {
                 do {
                     out_.Dot(int(m >> 16), i);

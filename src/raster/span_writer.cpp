@@ -48,6 +48,14 @@ bool SpanWriter::InCuts(int x, int y) const
     });
 }
 
+bool SpanWriter::HeldByACut(const PixelRect &box) const
+{
+    return std::any_of(cuts_.begin(), cuts_.end(), [&](const PixelRect &c) {
+        return box.left >= c.left && box.right <= c.right && box.top >= c.top &&
+               box.bottom <= c.bottom;
+    });
+}
+
 void SpanWriter::BlockInCuts(const PixelRect &block)
 {
     for (const PixelRect &cut : cuts_)

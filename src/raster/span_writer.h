@@ -65,6 +65,13 @@ public:
     void SetMasks(std::span<const PixelRect> masks);
     // Where writes land: the clip within the mask (the box of all masks).
     const PixelRect &Cut() const { return cut_; }
+    // Whether every pixel of box lands: it lies within the clip and within
+    // one mask.
+    bool Holds(const PixelRect &box) const
+    {
+        return box.left >= cut_.left && box.right <= cut_.right && box.top >= cut_.top &&
+               box.bottom <= cut_.bottom && (cuts_.empty() || HeldByACut(box));
+    }
 
     // Pixels x0 ... x1 - 1 of row y, as far as they lie in the clip.
     void Span(int y, int x0, int x1)
@@ -88,8 +95,8 @@ public:
     }
     // The pixels of a line stepped one per row (vertical) or per column: at
     // major positions from ... last, the minor coordinate minor >> 16 growing
-    // by inc at each step (16.16 fixed point). box holds them all and lies
-    // within Cut(), so no pixel is tested on its own.
+    // by inc at each step (16.16 fixed point). box holds them all, and Holds
+    // it, so no pixel is tested on its own.
     void StepInside(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc,
                     const PixelRect &box)
     {
@@ -131,6 +138,7 @@ private:
     void CutMasks();
     void SpanInCuts(int y, int x0, int x1);
     bool InCuts(int x, int y) const;
+    bool HeldByACut(const PixelRect &box) const;
     void BlockInCuts(const PixelRect &block);
     void SpanIn(const PixelRect &cut, int y, int x0, int x1)
     {

@@ -92,8 +92,9 @@ inline QImage ThroughPainter(const Setup &s, const std::function<void(Canvas &)>
 
 // The same calls drawn by the raster canvas; exact tells whether it took them
 // all.
+// masks: where the canvas may write (none: everywhere).
 inline QImage ThroughRaster(const Setup &s, const std::function<void(Canvas &)> &draw,
-                            bool *exact = nullptr)
+                            bool *exact = nullptr, std::span<const raster::PixelRect> masks = {})
 {
     QImage image = WhiteImage(s);
     raster::PixelBuffer pixels = PixelsOf(image);
@@ -107,6 +108,8 @@ inline QImage ThroughRaster(const Setup &s, const std::function<void(Canvas &)> 
     PainterTextFrontEnd text(image, logical);
     {
         raster::RasterCanvas canvas(pixels, scale, clip, &text);
+        if (!masks.empty())
+            canvas.SetMasks(masks);
         draw(canvas);
         canvas.Flush();
         if (exact != nullptr)

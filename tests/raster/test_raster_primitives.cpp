@@ -33,6 +33,8 @@ private Q_SLOTS:
     void polylineInPiecesIsTheWholePolyline();
     void repeatsArePassedOverExactly_data();
     void repeatsArePassedOverExactly();
+    void masksKeepWritesInside_data();
+    void masksKeepWritesInside();
 };
 
 namespace {
@@ -563,4 +565,48 @@ void TestRasterPrimitives::repeatsArePassedOverExactly()
 }
 
 QTEST_MAIN(TestRasterPrimitives)
+// Masks only keep writes out: drawn under one or several, every shape sets
+// inside them the pixels it sets when drawn whole, and nothing elsewhere, also
+// where a line or an outline crosses the gap between two masks.
+void TestRasterPrimitives::masksKeepWritesInside_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("layout");
+    const char *layouts[] = {"one mask", "two masks, a gap between", "three masks"};
+    for (std::size_t i = 0; i < Cases().size(); ++i)
+        for (int layout = 0; layout < 3; ++layout)
+            QTest::addRow("%s, %s", Cases()[i].name, layouts[layout]) << int(i) << layout;
+}
+
+void TestRasterPrimitives::masksKeepWritesInside()
+{
+    QFETCH(int, index);
+    QFETCH(int, layout);
+    const Case &c = Cases()[std::size_t(index)];
+    const int w = c.setup.device.width(), h = c.setup.device.height();
+    std::vector<raster::PixelRect> masks;
+    if (layout == 0)
+        masks = {{w / 4, h / 4, 3 * w / 4, 3 * h / 4}};
+    else if (layout == 1)
+        masks = {{0, 0, w / 2 - 3, h}, {w / 2 + 3, 0, w, h}};
+    else
+        masks = {{0, 0, w / 3, h / 2}, {w / 3 + 2, h / 2 + 2, w, h}, {w / 2, 0, w, h / 3}};
+    const QImage whole = ThroughRaster(c.setup, c.draw);
+    const QImage masked = ThroughRaster(c.setup, c.draw, nullptr, masks);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool inside = std::any_of(masks.begin(), masks.end(), [&](const auto &m) {
+                return x >= m.left && x < m.right && y >= m.top && y < m.bottom;
+            });
+            const QRgb want = inside ? whole.pixel(x, y) : qRgb(255, 255, 255);
+            if (masked.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(masked.pixel(x, y), 8, 16)
+                                     .arg(want, 8, 16)));
+        }
+    }
+}
+
 #include "test_raster_primitives.moc"
