@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the runs of the real program under Xvfb; sourced, not run. Every
-# wait polls for what it waits for and gives up after ZYK_WAIT_SECONDS (20 s
+# wait polls for what it waits for and gives up after ZYK_WAIT_SECONDS (60 s
 # unless set), naming what did not happen: a busy machine only makes it slower.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "PASS: $*"; }
 
-ZYK_WAIT_SECONDS="${ZYK_WAIT_SECONDS:-20}"
+ZYK_WAIT_SECONDS="${ZYK_WAIT_SECONDS:-60}"
 
 # zyk_wait_until WHAT COMMAND...: runs COMMAND every tenth of a second until
 # it succeeds, or fails with "WHAT did not happen".
