@@ -16,11 +16,10 @@ void CurveLayer::Reset(int width, int height, double scale, const PixelRect &cli
     if (pixels_.Width() != width || pixels_.Height() != height) {
         pixels_ = PixelBuffer(width, height);
         bounds_ = PixelRect{0, 0, width, height};
-        wordsPerRow_ =
-            (std::size_t(std::max(width, 0)) + 64 * BlockPixels - 1) / (64 * BlockPixels);
+        wordsPerRow_ = (std::size_t(std::max(width, 0)) + 63) / 64;
+        occupied_.assign(wordsPerRow_ * std::size_t(std::max(height, 0)), 0);
     }
     Clear(bounds_);
-    occupied_.assign(wordsPerRow_ * std::size_t(std::max(height, 0)), 0);
     bounds_ = PixelRect{};
     scale_ = scale;
     clip_ = clip.Intersected(PixelRect{0, 0, width, height});
@@ -38,8 +37,22 @@ void CurveLayer::Clear(const PixelRect &area)
     const PixelRect a = area.Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()});
     if (a.IsEmpty())
         return;
-    for (int y = a.top; y < a.bottom; ++y)
+    const int firstWord = a.left >> 6;
+    const int lastWord = (a.right - 1) >> 6;
+    const std::uint64_t firstMask = ~std::uint64_t(0) << (a.left & 63);
+    const std::uint64_t lastMask = ~std::uint64_t(0) >> (63 - ((a.right - 1) & 63));
+    for (int y = a.top; y < a.bottom; ++y) {
         std::memset(pixels_.Row(y) + a.left, 0, std::size_t(a.right - a.left) * sizeof(Pixel));
+        std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
+        for (int w = firstWord; w <= lastWord; ++w) {
+            std::uint64_t keep = 0;
+            if (w == firstWord)
+                keep |= ~firstMask;
+            if (w == lastWord)
+                keep |= ~lastMask;
+            bits[w] &= keep;
+        }
+    }
 }
 
 std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>> polylines)
@@ -65,7 +78,6 @@ std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>
     if (afresh) {
         changed.push_back(bounds_);
         Clear(bounds_);
-        std::fill(occupied_.begin(), occupied_.end(), 0);
         bounds_ = PixelRect{};
         kept_.assign(polylines.size(), Kept{});
     }
@@ -108,24 +120,16 @@ std::vector<PixelRect> CurveLayer::Extend(std::span<const std::span<const Point>
 
 void CurveLayer::NoteOccupied(const PixelRect &area)
 {
+    // Pixels are only added between clears (which clear their bits too).
     const PixelRect a = area.Intersected(PixelRect{0, 0, pixels_.Width(), pixels_.Height()});
     if (a.IsEmpty())
         return;
-    const int firstBlock = a.left >> BlockShift;
-    const int lastBlock = (a.right - 1) >> BlockShift;
     for (int y = a.top; y < a.bottom; ++y) {
         std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
         const Pixel *row = pixels_.Row(y);
-        for (int b = firstBlock; b <= lastBlock; ++b) {
-            std::uint64_t &word = bits[b >> 6];
-            const std::uint64_t bit = std::uint64_t(1) << (b & 63);
-            if (word & bit)
-                continue;
-            const Pixel *from = row + std::max(a.left, b << BlockShift);
-            const Pixel *to = row + std::min(a.right, (b + 1) << BlockShift);
-            if (std::any_of(from, to, [](Pixel p) { return p != 0; }))
-                word |= bit;
-        }
+        for (int x = a.left; x < a.right; ++x)
+            if (row[x] != 0)
+                bits[x >> 6] |= std::uint64_t(1) << (x & 63);
     }
 }
 
@@ -136,25 +140,24 @@ void CurveLayer::LayOver(PixelBuffer &frame, const PixelRect &area) const
                   std::min(pixels_.Height(), frame.Height())});
     if (a.IsEmpty())
         return;
-    const int firstBlock = a.left >> BlockShift;
-    const int lastBlock = (a.right - 1) >> BlockShift;
+    const int firstWord = a.left >> 6;
+    const int lastWord = (a.right - 1) >> 6;
+    const std::uint64_t firstMask = ~std::uint64_t(0) << (a.left & 63);
+    const std::uint64_t lastMask = ~std::uint64_t(0) >> (63 - ((a.right - 1) & 63));
     for (int y = a.top; y < a.bottom; ++y) {
         const std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
         const Pixel *in = pixels_.Row(y);
         Pixel *out = frame.Row(y);
-        for (int w = firstBlock >> 6; w <= lastBlock >> 6; ++w) {
+        for (int w = firstWord; w <= lastWord; ++w) {
             std::uint64_t word = bits[w];
-            if (w == firstBlock >> 6)
-                word &= ~std::uint64_t(0) << (firstBlock & 63);
-            if (w == lastBlock >> 6 && (lastBlock & 63) != 63)
-                word &= (std::uint64_t(1) << ((lastBlock & 63) + 1)) - 1;
+            if (w == firstWord)
+                word &= firstMask;
+            if (w == lastWord)
+                word &= lastMask;
             while (word != 0) {
-                const int b = w * 64 + std::countr_zero(word);
+                const int x = w * 64 + std::countr_zero(word);
                 word &= word - 1;
-                const int to = std::min(a.right, (b + 1) << BlockShift);
-                for (int x = std::max(a.left, b << BlockShift); x < to; ++x)
-                    if (in[x] != 0)
-                        out[x] = in[x];
+                out[x] = in[x];
             }
         }
     }

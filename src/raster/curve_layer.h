@@ -53,7 +53,7 @@ private:
     };
 
     void Clear(const PixelRect &area);
-    // Notes which blocks of area now hold a pixel.
+    // Notes which pixels of area now hold one of the layer.
     void NoteOccupied(const PixelRect &area);
     PixelRect StepThin(std::span<const Point> points, Kept &kept);
     void FillWide(std::span<const std::span<const Point>> polylines, const PixelRect &area);
@@ -69,12 +69,10 @@ private:
     bool exact_ = true;
     PixelRect bounds_;
     std::vector<Kept> kept_;
-    // One bit per row and block of BlockPixels pixels: set where the block may
-    // hold a pixel of the layer (a pixel cleared and not set again may leave
-    // its bit set). A tick lays the curves over a large part of the frame
-    // and most of it holds none.
-    static constexpr int BlockShift = 5;
-    static constexpr int BlockPixels = 1 << BlockShift;
+    // One bit per pixel, set exactly where the layer holds one: a tick lays
+    // the curves over a large part of the frame, where they hold only a few
+    // pixels of each row, and so visits only those (and a word of bits per 64
+    // pixels).
     std::vector<std::uint64_t> occupied_;
     std::size_t wordsPerRow_ = 0;
 };

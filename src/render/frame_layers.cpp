@@ -63,16 +63,6 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, const PixelRect &who
     return rects;
 }
 
-// Copies area of from onto the same area of to, both RGB32 of one size, row by
-// row.
-void CopyArea(QImage &to, const QImage &from, const PixelRect &area)
-{
-    const std::size_t bytes = std::size_t(area.right - area.left) * 4;
-    for (int y = area.top; y < area.bottom; ++y)
-        std::memcpy(to.scanLine(y) + std::size_t(area.left) * 4,
-                    from.constScanLine(y) + std::size_t(area.left) * 4, bytes);
-}
-
 // The canvas points of a curve's vertices 0 ... n, kept in points: ShiftX
 // added and mapped as the scene's canvas maps them.
 std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &vertices, int n,
@@ -93,6 +83,64 @@ std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &ver
 
 } // namespace
 
+FixedLayer::FixedLayer(QImage image) : image_(std::move(image))
+{
+    const int width = image_.width();
+    const QRgb white = qRgb(255, 255, 255);
+    rows_.reserve(std::size_t(image_.height()) + 1);
+    copied_.assign(std::size_t(image_.height()), false);
+    for (int y = 0; y < image_.height(); ++y) {
+        rows_.push_back(int(runs_.size()));
+        const auto *row = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
+        int count = 0;
+        for (int x = 0; x < width;) {
+            if (row[x] == white) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < width && row[x] != white)
+                ++x;
+            runs_.push_back(Run{left, x});
+            ++count;
+        }
+        if (count > MaxRuns) {
+            runs_.resize(std::size_t(rows_.back()));
+            copied_[std::size_t(y)] = true;
+        }
+    }
+    rows_.push_back(int(runs_.size()));
+}
+
+void FixedLayer::CopyTo(QImage &frame, const PixelRect &area) const
+{
+    const int left = area.left, right = area.right;
+    for (int y = area.top; y < area.bottom; ++y) {
+        auto *to = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        const auto *from = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
+        if (copied_[std::size_t(y)]) {
+            std::memcpy(to + left, from + left, std::size_t(right - left) * sizeof(QRgb));
+            continue;
+        }
+        int x = left;
+        for (int i = rows_[std::size_t(y)]; i < rows_[std::size_t(y) + 1] && x < right; ++i) {
+            const Run run = runs_[std::size_t(i)];
+            if (run.right <= x)
+                continue;
+            const int start = std::min(run.left, right);
+            if (start > x)
+                std::memset(to + x, 0xFF, std::size_t(start - x) * sizeof(QRgb));
+            x = std::max(x, start);
+            const int end = std::min(run.right, right);
+            if (end > x)
+                std::memcpy(to + x, from + x, std::size_t(end - x) * sizeof(QRgb));
+            x = std::max(x, end);
+        }
+        if (right > x)
+            std::memset(to + x, 0xFF, std::size_t(right - x) * sizeof(QRgb));
+    }
+}
+
 QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, const FrameSize &size,
                               const SceneSwitches &switches)
 {
@@ -104,7 +152,7 @@ QRegion LayeredFrame::Compose(QImage &frame, qreal ratio, LessonState &state, co
         frame = QImage(QSize(device.Width, device.Height), QImage::Format_RGB32);
         frame.setDevicePixelRatio(ratio);
         valid_ = false;
-        spare_ = QImage();
+        spare_ = FixedLayer();
     }
     if (frame.isNull())
         return {};
@@ -224,12 +272,12 @@ void LayeredFrame::ChangeFixedLayer(const FrameInputs &key, qreal ratio, QSize d
     earlierRatio_ = beforeRatio;
     fixedKey_ = key;
     fixedRatio_ = ratio;
-    if (!spare_.isNull() && key == spareKey_ && ratio == spareRatio_ && spare_.size() == device) {
+    if (!spare_.IsNull() && key == spareKey_ && ratio == spareRatio_ && spare_.Size() == device) {
         std::swap(fixed_, spare_);
         spareKey_ = before;
         spareRatio_ = beforeRatio;
         if (!fixedValid_)
-            spare_ = QImage();
+            spare_ = FixedLayer();
         fixedValid_ = true;
         return;
     }
@@ -238,7 +286,7 @@ void LayeredFrame::ChangeFixedLayer(const FrameInputs &key, qreal ratio, QSize d
         spareKey_ = before;
         spareRatio_ = beforeRatio;
     }
-    fixed_ = QImage();
+    fixed_ = FixedLayer();
     fixedValid_ = false;
     if (again)
         BuildFixedLayer(device, state, size, switches);
@@ -254,7 +302,7 @@ void LayeredFrame::BuildFixedLayer(QSize device, LessonState &state, const Frame
     DrawSceneLayer(canvas, state, size, switches, SceneLayer::Fixed);
     canvas.Flush();
     exact_ &= canvas.Exact();
-    fixed_ = std::move(layer);
+    fixed_ = FixedLayer(std::move(layer));
     fixedValid_ = true;
 }
 
@@ -264,7 +312,7 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
     raster::PixelBuffer pixels = PixelsOf(frame);
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
     if (fixedValid_) {
-        CopyArea(frame, fixed_, PixelRect{0, 0, frame.width(), frame.height()});
+        fixed_.CopyTo(frame, PixelRect{0, 0, frame.width(), frame.height()});
     } else {
         pixels.Fill(raster::PixelOf(colors::White));
     }
@@ -342,7 +390,7 @@ void LayeredFrame::Recompose(QImage &frame, LessonState &state, const FrameSize 
     // markers, curve facts; each drawn once as in the whole frame, written
     // only inside the rectangles (which do not overlap).
     for (const PixelRect &rect : rects)
-        CopyArea(frame, fixed_, rect);
+        fixed_.CopyTo(frame, rect);
     raster::PixelBuffer pixels = PixelsOf(frame);
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
     raster::RasterCanvas canvas(pixels, scale_, clip_, &text);

@@ -35,6 +35,38 @@
 
 namespace zyk {
 
+// The fixed layer, kept with where each of its rows is not white: most of it
+// is the white clear, and a copy writes white without reading the layer
+// (writing alone costs about half of a copy).
+class FixedLayer
+{
+public:
+    FixedLayer() = default;
+    explicit FixedLayer(QImage image);
+
+    bool IsNull() const { return image_.isNull(); }
+    QSize Size() const { return image_.size(); }
+    // Copies area of the layer onto the same area of frame (RGB32 of the
+    // layer's size).
+    void CopyTo(QImage &frame, const raster::PixelRect &area) const;
+
+private:
+    struct Run
+    {
+        int left, right;
+    };
+    // A row with more runs than this (a grid's) is copied whole.
+    static constexpr int MaxRuns = 24;
+
+    QImage image_;
+    // The runs of pixels other than white of row y: runs_[rows_[y] ...
+    // rows_[y + 1] - 1], left to right; none at all when the row is copied
+    // whole.
+    std::vector<Run> runs_;
+    std::vector<int> rows_;
+    std::vector<bool> copied_;
+};
+
 class LayeredFrame
 {
 public:
@@ -88,12 +120,12 @@ private:
     bool fixedValid_ = false;
     FrameInputs fixedKey_;
     qreal fixedRatio_ = 0.0;
-    QImage fixed_;
+    FixedLayer fixed_;
     // The fixed layer shown before the current one, kept aside (one frame's
     // size more, only after a change), and the inputs of the one before that.
     FrameInputs spareKey_;
     qreal spareRatio_ = 0.0;
-    QImage spare_;
+    FixedLayer spare_;
     FrameInputs earlierKey_;
     qreal earlierRatio_ = 0.0;
 

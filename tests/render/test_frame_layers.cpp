@@ -194,8 +194,8 @@ void TestFrameLayers::piecesPaintTheWholePolyline()
     }
 }
 
-// A layer wider than 64 blocks of pixels: laid over rectangles that start and
-// end on either side of where one word of its block bits ends.
+// A wide layer: laid over rectangles that start and end on either side of
+// where one word of its pixel bits ends.
 void TestFrameLayers::layingOverFollowsTheCurvesAcrossWideRows()
 {
     const int width = 4300, height = 6;
