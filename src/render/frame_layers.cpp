@@ -115,8 +115,13 @@ FixedLayer::FixedLayer(QImage image) : image_(std::move(image))
 void FixedLayer::CopyTo(QImage &frame, const PixelRect &area) const
 {
     const int left = area.left, right = area.right;
+    if (left >= right)
+        return;
+    // Rows from bits(), which detaches once, not from scanLine() in each row.
+    auto *const rows = reinterpret_cast<QRgb *>(frame.bits());
+    const std::ptrdiff_t stride = frame.bytesPerLine() / std::ptrdiff_t(sizeof(QRgb));
     for (int y = area.top; y < area.bottom; ++y) {
-        auto *to = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        QRgb *to = rows + y * stride;
         const auto *from = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
         if (copied_[std::size_t(y)]) {
             std::memcpy(to + left, from + left, std::size_t(right - left) * sizeof(QRgb));

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void piecesPaintTheWholePolyline_data();
     void piecesPaintTheWholePolyline();
     void layingOverFollowsTheCurvesAcrossWideRows();
+    void fixedLayerCopiesEveryPixel_data();
+    void fixedLayerCopiesEveryPixel();
     void framesEqualTheWholeComposition_data();
     void framesEqualTheWholeComposition();
 };
@@ -217,6 +219,53 @@ void TestFrameLayers::layingOverFollowsTheCurvesAcrossWideRows()
           raster::PixelRect{4095, 0, 4097, height}, raster::PixelRect{5, 0, 2047, height}}) {
         const QString mismatch = LaidOverMismatch(layer, whole, area);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+void TestFrameLayers::fixedLayerCopiesEveryPixel_data()
+{
+    // One row of the fixed layer: '.' white, another letter another colour.
+    QTest::addColumn<QString>("row");
+    QTest::newRow("all white") << QStringLiteral("..............................");
+    QTest::newRow("no white") << QStringLiteral("abcdefghijabcdefghijabcdefghij");
+    QTest::newRow("runs at both edges") << QStringLiteral("bb..........cc.........dddd");
+    QTest::newRow("single pixels") << QStringLiteral(".a.b..c...d....e.....f......g");
+    QTest::newRow("long runs") << QStringLiteral("....aaaaaaaaaa....bbbbbbbbbbbbb...");
+    QTest::newRow("a grid's row: more runs than kept")
+        << QStringLiteral(".a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.");
+}
+
+// Each part of a row copied from the layer gives its pixels, white or not,
+// however the part cuts the runs of pixels that are not white.
+void TestFrameLayers::fixedLayerCopiesEveryPixel()
+{
+    QFETCH(QString, row);
+    const int width = int(row.size());
+    QImage image(width, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < width; ++x)
+        if (row[x] != QLatin1Char('.'))
+            image.setPixel(x, 1, qRgb(row[x].toLatin1(), 0, x));
+    const FixedLayer layer(image);
+    for (int left = 0; left < width; ++left) {
+        for (int right = left + 1; right <= width; ++right) {
+            QImage frame(width, 2, QImage::Format_RGB32);
+            frame.fill(Qt::black);
+            layer.CopyTo(frame, raster::PixelRect{left, 0, right, 2});
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const QRgb want = x >= left && x < right ? image.pixel(x, y) : qRgb(0, 0, 0);
+                    if (frame.pixel(x, y) != want)
+                        QFAIL(qPrintable(QStringLiteral("copying %1 ... %2: pixel (%3, %4) is "
+                                                        "%5, not %6")
+                                             .arg(left)
+                                             .arg(right - 1)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(frame.pixel(x, y), 8, 16)
+                                             .arg(want, 8, 16)));
+                }
+        }
     }
 }
 
