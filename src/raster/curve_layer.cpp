@@ -144,9 +144,12 @@ void CurveLayer::LayOver(PixelBuffer &frame, const PixelRect &area) const
     const int lastWord = (a.right - 1) >> 6;
     const std::uint64_t firstMask = ~std::uint64_t(0) << (a.left & 63);
     const std::uint64_t lastMask = ~std::uint64_t(0) >> (63 - ((a.right - 1) & 63));
+    // Every pixel of the layer is the pen's: the bits alone say what to
+    // write, and the layer's own rows (one cache line for each pixel of a
+    // curve that crosses rows) are not read.
+    const Pixel pen = PixelOf(pen_);
     for (int y = a.top; y < a.bottom; ++y) {
         const std::uint64_t *bits = occupied_.data() + std::size_t(y) * wordsPerRow_;
-        const Pixel *in = pixels_.Row(y);
         Pixel *out = frame.Row(y);
         for (int w = firstWord; w <= lastWord; ++w) {
             std::uint64_t word = bits[w];
@@ -157,7 +160,7 @@ void CurveLayer::LayOver(PixelBuffer &frame, const PixelRect &area) const
             while (word != 0) {
                 const int x = w * 64 + std::countr_zero(word);
                 word &= word - 1;
-                out[x] = in[x];
+                out[x] = pen;
             }
         }
     }
