@@ -37,7 +37,8 @@ public:
     const PixelBuffer &Pixels() const { return pixels_; }
     // Copies the layer's pixels inside area onto frame (of the layer's size)
     // where the layer holds one: source-over, as every pixel is opaque or
-    // zero. Its cost follows the curves inside area, not the area's size.
+    // zero. Its cost follows the curves inside area (and one word of bits
+    // per 64 pixels of each row), not the area's size.
     void LayOver(PixelBuffer &frame, const PixelRect &area) const;
     // The box of every pixel the layer holds.
     const PixelRect &Bounds() const { return bounds_; }
@@ -52,6 +53,7 @@ private:
         HairlineStepper::State state;
     };
 
+    // Clears the pixels of area and their bits.
     void Clear(const PixelRect &area);
     // Notes which pixels of area now hold one of the layer.
     void NoteOccupied(const PixelRect &area);
