@@ -5,7 +5,10 @@
 // resize is tested on the lesson (tests/lesson/test_lesson.cpp).
 #include "script/embedded_script.h"
 #include "test_main.h"
+#include "window/form_properties.h"
 #include "window_fixture.h"
+
+#include <QImageReader>
 
 using namespace zyk;
 using namespace zyk::test;
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void controlColumnStack_data();
     void controlColumnStack();
     void firstFrame();
+    void formImagesAsQtReadsThem_data();
+    void formImagesAsQtReadsThem();
     void textsKeepTheirLetters();
     void resizeKeepsTheLearnersSettings();
     void widerWindowShowsAxesButton();
@@ -165,6 +170,30 @@ void TestWindow::controlColumnStack()
     QCOMPARE(panel->y(), top);
     QCOMPARE(panel->y() + panel->height(), bottom);
     QCOMPARE(panel->width(), 175);
+}
+
+void TestWindow::formImagesAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("window icon, RGBA") << QStringLiteral(":/icons/zykloide-64.png");
+    QTest::newRow("axes button, palette with transparency")
+        << QStringLiteral(":/icons/axes-glyph.png");
+}
+
+// The form's images, decoded without Qt's image reader, have the pixels that
+// reader gives them.
+void TestWindow::formImagesAsQtReadsThem()
+{
+    QFETCH(QString, resource);
+    const QImage expected =
+        QImageReader(resource).read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!expected.isNull());
+    const QImage image = FormPixmap(resource.toUtf8().constData())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(image, expected);
+    QVERIFY(FormPixmap(":/icons/no-such-image.png").isNull());
 }
 
 void TestWindow::firstFrame()
