@@ -34,13 +34,22 @@ void ApplyFormProperties(QWidget &form)
 {
     QList<QWidget *> widgets = form.findChildren<QWidget *>();
     widgets.prepend(&form);
-    for (QWidget *w : widgets) {
+    // Sizes go to the innermost controls first. A size given to a panel
+    // reaches every control inside it that has none of its own yet, each of
+    // which then lays out its text again; given the other way round, each
+    // control takes its own size once and a panel's passes over it. The
+    // fonts come out the same: each control's size is its own either way,
+    // the rest comes from its parents.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget *w = *it;
         const QVariant pixels = w->property("fontPixelSize");
         if (pixels.isValid()) {
             QFont font = w->font();
             font.setPixelSize(pixels.toInt());
             w->setFont(font);
         }
+    }
+    for (QWidget *w : widgets) {
         QPalette palette = w->palette();
         bool paletteChanged = false;
         const QString background = w->property("colorRgb").toString();

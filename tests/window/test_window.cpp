@@ -32,6 +32,7 @@ private Q_SLOTS:
     void formImagesAsQtReadsThem_data();
     void formImagesAsQtReadsThem();
     void textsKeepTheirLetters();
+    void controlsHaveTheirDesignedFonts();
     void resizeKeepsTheLearnersSettings();
     void widerWindowShowsAxesButton();
     void maximiseAndRestore();
@@ -225,6 +226,34 @@ void TestWindow::textsKeepTheirLetters()
     QCOMPARE(QFontInfo(ui.L3->font()).pixelSize(), 12);
     QCOMPARE(QFontInfo(ui.P14->font()).pixelSize(), 16);
     QVERIFY(QFontInfo(ui.P14->font()).bold() && QFontInfo(ui.P14->font()).italic());
+}
+
+// Every control gets the pixel size its form entry gives it, whatever its
+// panels' sizes; the family and the title's style come from the panels.
+void TestWindow::controlsHaveTheirDesignedFonts()
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window.get());
+    int sized = 0;
+    for (const QWidget *w : std::as_const(widgets)) {
+        const QVariant pixels = w->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        ++sized;
+        QCOMPARE(w->font().pixelSize(), pixels.toInt());
+        QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+        const QWidget *parent = w->parentWidget();
+        const bool title = w->objectName() == QLatin1String("P14") ||
+                           (parent && parent->objectName() == QLatin1String("P14"));
+        QVERIFY2(w->font().bold() == title && w->font().italic() == title,
+                 qPrintable(w->objectName()));
+    }
+    QVERIFY(sized > 40);
+    // The title bar's 16 pixels and the drawing panel's 11 are not passed on
+    // to what sits in them with a size of its own.
+    Form ui(*window);
+    QCOMPARE(ui.P14->font().pixelSize(), 16);
+    QCOMPARE(ui.L3->font().pixelSize(), 12);
 }
 
 void TestWindow::resizeKeepsTheLearnersSettings()
