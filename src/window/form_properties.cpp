@@ -34,12 +34,13 @@ void ApplyFormProperties(QWidget &form)
 {
     QList<QWidget *> widgets = form.findChildren<QWidget *>();
     widgets.prepend(&form);
-    // Sizes go to the innermost controls first. A size given to a panel
-    // reaches every control inside it that has none of its own yet, each of
-    // which then lays out its text again; given the other way round, each
-    // control takes its own size once and a panel's passes over it. The
-    // fonts come out the same: each control's size is its own either way,
-    // the rest comes from its parents.
+    // The innermost controls first. A font or colour given to a panel reaches
+    // every control inside it, each of which lays out or repaints for it; a
+    // control that then takes a size or colour of its own does so again.
+    // Given the other way round, a panel's change passes over what its
+    // controls have set already. Fonts and palettes come out the same either
+    // way, resolve masks included: what a control sets is its own, the rest
+    // comes from its parents.
     for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
         QWidget *w = *it;
         const QVariant pixels = w->property("fontPixelSize");
@@ -48,8 +49,6 @@ void ApplyFormProperties(QWidget &form)
             font.setPixelSize(pixels.toInt());
             w->setFont(font);
         }
-    }
-    for (QWidget *w : widgets) {
         QPalette palette = w->palette();
         bool paletteChanged = false;
         const QString background = w->property("colorRgb").toString();
