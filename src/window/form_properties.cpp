@@ -34,15 +34,7 @@ void ApplyFormProperties(QWidget &form)
 {
     QList<QWidget *> widgets = form.findChildren<QWidget *>();
     widgets.prepend(&form);
-    // The innermost controls first. A font or colour given to a panel reaches
-    // every control inside it, each of which lays out or repaints for it; a
-    // control that then takes a size or colour of its own does so again.
-    // Given the other way round, a panel's change passes over what its
-    // controls have set already. Fonts and palettes come out the same either
-    // way, resolve masks included: what a control sets is its own, the rest
-    // comes from its parents.
-    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
-        QWidget *w = *it;
+    for (QWidget *w : widgets) {
         const QVariant pixels = w->property("fontPixelSize");
         if (pixels.isValid()) {
             QFont font = w->font();
