@@ -6,9 +6,9 @@ ZYK_BUILD_DIR="${ZYK_BUILD_DIR:-$ZYK_ROOT/build}"
 
 # What building and running the program needs; dpkg-dev gives Debian's
 # hardening flags (dpkg-buildflags), which every build uses; libgif-dev
-# (giflib) writes the animation.
-ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libgif-dev fonts-dejavu-core
-    qt6-translations-l10n)
+# (giflib) writes the animation; libpng-dev decodes the form's icons.
+ZYK_BUILD_PACKAGES=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libgif-dev libpng-dev
+    fonts-dejavu-core qt6-translations-l10n)
 # What the tests need on top: a virtual X server for the whole-program test and
 # the tools that find, inspect and photograph its window; the format checker;
 # poppler-utils, which turns a printed worksheet (PDF) into an image. The

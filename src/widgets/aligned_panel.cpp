@@ -78,7 +78,16 @@ AlignedPanel::Align AlignedPanel::AlignOf(const QWidget *child)
 {
     if (const auto *panel = qobject_cast<const AlignedPanel *>(child))
         return panel->PanelAlign();
+    const auto known = taggedAligns_.constFind(child);
+    if (known != taggedAligns_.cend())
+        return *known;
+    const Align align = TaggedAlignOf(child);
+    taggedAligns_.insert(child, align);
+    return align;
+}
 
+AlignedPanel::Align AlignedPanel::TaggedAlignOf(const QWidget *child)
+{
     // Other widgets: the dynamic property "panelAlign", holding an Align value
     // (as a Designer form writes it) or its name ...
     const QVariant value = child->property("panelAlign");
@@ -156,7 +165,7 @@ void AlignedPanel::Arrange()
         if (align == AlignNone)
             continue;
         Placement &placement = placements_[child.data()];
-        if (!placement.placed || child->pos() != placement.assigned)
+        if (!placement.placed || child->pos() != placement.assigned.topLeft())
             placement.stored = child->geometry();
         const QRect &stored = placement.stored;
         int key = 0;
@@ -193,7 +202,7 @@ void AlignedPanel::Arrange()
     const auto place = [this](QWidget *child, int x, int y, int w, int h) {
         child->setGeometry(x, y, qMax(0, w), qMax(0, h));
         Placement &placement = placements_[child];
-        placement.assigned = child->pos();
+        placement.assigned = child->geometry();
         placement.placed = true;
     };
 
@@ -260,6 +269,8 @@ bool AlignedPanel::event(QEvent *event)
         // alignment arrives later through setPanelAlign or the "align" property.
         QObject *child = static_cast<QChildEvent *>(event)->child();
         if (child->isWidgetType()) {
+            // A widget may come with its properties already set.
+            taggedAligns_.remove(child);
             order_.append(static_cast<QWidget *>(child));
             child->installEventFilter(this);
         }
@@ -269,6 +280,7 @@ bool AlignedPanel::event(QEvent *event)
         QObject *child = static_cast<QChildEvent *>(event)->child();
         child->removeEventFilter(this);
         placements_.remove(child);
+        taggedAligns_.remove(child);
         order_.removeAll(nullptr);
         for (qsizetype i = 0; i < order_.size(); ++i) {
             if (order_.at(i).data() == child) {
@@ -285,17 +297,37 @@ bool AlignedPanel::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool AlignedPanel::IsAsPlaced(const QWidget *child) const
+{
+    const auto placement = placements_.constFind(child);
+    return placement != placements_.cend() && placement->placed &&
+           child->geometry() == placement->assigned;
+}
+
 bool AlignedPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        if (name == "panelAlign" || name == "align")
+            taggedAligns_.remove(watched); // read again by the layout
+    }
     if (!aligning_ && watched->isWidgetType()) {
         auto *child = static_cast<QWidget *>(watched);
         switch (event->type()) {
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent:
+        // A child that is not aligned takes no part in the layout, whatever
+        // it does (a new one is not aligned yet: its alignment comes later,
+        // with a layout of its own).
         case QEvent::Resize:
         case QEvent::Move:
+            // A child shown for the first time reports the geometry that this
+            // layout gave it while it was hidden: nothing to arrange again.
+            if (child->parentWidget() == this && AlignOf(child) != AlignNone && !IsAsPlaced(child))
+                Realign();
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
         case QEvent::ParentChange:
-            if (child->parentWidget() == this)
+            if (child->parentWidget() == this && AlignOf(child) != AlignNone)
                 Realign();
             break;
         case QEvent::DynamicPropertyChange:

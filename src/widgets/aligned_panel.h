@@ -85,7 +85,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static Align AlignOf(const QWidget *child);
+    // The alignment of a direct child. That of a widget other than a panel
+    // is read from its dynamic properties once and kept until one of them
+    // changes or the child leaves: the layout runs on every move and resize
+    // of a child, and a property read by name is a search by string.
+    Align AlignOf(const QWidget *child);
+    static Align TaggedAlignOf(const QWidget *child);
+    // Whether the child stands exactly where this layout last put it.
+    bool IsAsPlaced(const QWidget *child) const;
     void Arrange();
     void RealignParent();
     // Raises Resized (after arranging the children) when the size differs from
@@ -103,10 +110,11 @@ private:
     struct Placement
     {
         QRect stored;
-        QPoint assigned;
+        QRect assigned;
         bool placed = false;
     };
     QHash<const QObject *, Placement> placements_;
+    QHash<const QObject *, Align> taggedAligns_;
     bool aligning_ = false;
     bool realignPending_ = false;
     QSize notifiedSize_;

@@ -2,11 +2,14 @@
 #include "window/form_properties.h"
 
 #include <QAbstractSpinBox>
-#include <QImageReader>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+
+#include <png.h>
 
 namespace zyk {
 
@@ -65,9 +68,24 @@ void ApplyFormProperties(QWidget &form)
 
 QPixmap FormPixmap(const char *resource)
 {
-    QImageReader reader(QString::fromUtf8(resource), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QFile file(QString::fromUtf8(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.constData(), std::size_t(bytes.size())))
+        return {};
+    // QImage's ARGB32 is one 32-bit word per pixel: B, G, R, A in memory on
+    // a little-endian machine.
+    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        !png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 void SetLabelText(QLabel *label, const QString &text)

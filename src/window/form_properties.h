@@ -16,8 +16,10 @@ namespace zyk {
 void ApplyFormProperties(QWidget &form);
 
 // A PNG image of the program's resources, such as the form's icons (the
-// form's pixmap function). It is read as PNG by Qt's own reader: a file name
-// alone would make Qt load every image-format plugin to ask which reads it.
+// form's pixmap function), with the pixels Qt's own reader gives. It is
+// decoded by libpng: any QImageReader, even one told the format, first
+// searches the image-format plugins and reads their metadata (about 0.4 ms
+// of every start, for two small icons).
 QPixmap FormPixmap(const char *resource);
 
 // Sets a label's text and, for labels that size themselves (autoSize), fits it

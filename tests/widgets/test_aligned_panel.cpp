@@ -35,6 +35,8 @@ private Q_SLOTS:
     void hiddenPanelReturnsBetweenItsNeighbours();
     void allSides();
     void taggedWidgets();
+    void taggedAlignmentFollowsItsProperty_data();
+    void taggedAlignmentFollowsItsProperty();
     void resizeReachesChildren_data();
     void resizeReachesChildren();
     void deletedChildGivesUpItsRoom();
@@ -177,6 +179,47 @@ void AlignedPanelTest::taggedWidgets()
     QCOMPARE(loose->geometry(), QRect(3, 4, 5, 6));
 
     label->hide();
+    QCOMPARE(area->geometry(), QRect(0, 0, 200, 300));
+}
+
+void AlignedPanelTest::taggedAlignmentFollowsItsProperty_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("panel shown") << true;
+    QTest::newRow("panel not yet shown") << false;
+}
+
+// The panel keeps what a tagged widget's property says; a widget that joins
+// with its property set, a changed property and a removed one are each obeyed
+// at once.
+void AlignedPanelTest::taggedAlignmentFollowsItsProperty()
+{
+    QFETCH(bool, shown);
+    ShowRoot(shown);
+    auto *area = new QWidget(root_);
+    area->setProperty("panelAlign", QVariant::fromValue(AlignedPanel::AlignClient));
+    area->show();
+    auto *bar = new QWidget;
+    bar->setGeometry(0, 0, 50, 20);
+    bar->setProperty("align", QStringLiteral("top"));
+    bar->setParent(root_);
+    bar->show();
+    QCOMPARE(bar->geometry(), QRect(0, 0, 200, 20));
+    QCOMPARE(area->geometry(), QRect(0, 20, 200, 280));
+
+    bar->setProperty("align", QStringLiteral("bottom"));
+    QCOMPARE(bar->geometry(), QRect(0, 280, 200, 20));
+    QCOMPARE(area->geometry(), QRect(0, 0, 200, 280));
+
+    bar->setProperty("panelAlign", QStringLiteral("AlignLeft"));
+    QCOMPARE(bar->geometry(), QRect(0, 0, 200, 300));
+    QCOMPARE(area->geometry(), QRect(200, 0, 0, 300));
+
+    // Without its tags it keeps the place it has and leaves the room free.
+    bar->setProperty("align", QVariant());
+    QCOMPARE(area->geometry(), QRect(200, 0, 0, 300));
+    bar->setProperty("panelAlign", QVariant());
+    QCOMPARE(bar->geometry(), QRect(0, 0, 200, 300));
     QCOMPARE(area->geometry(), QRect(0, 0, 200, 300));
 }
 

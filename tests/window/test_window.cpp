@@ -5,7 +5,10 @@
 // resize is tested on the lesson (tests/lesson/test_lesson.cpp).
 #include "script/embedded_script.h"
 #include "test_main.h"
+#include "window/form_properties.h"
 #include "window_fixture.h"
+
+#include <QImageReader>
 
 using namespace zyk;
 using namespace zyk::test;
@@ -26,7 +29,10 @@ private Q_SLOTS:
     void controlColumnStack_data();
     void controlColumnStack();
     void firstFrame();
+    void formImagesAsQtReadsThem_data();
+    void formImagesAsQtReadsThem();
     void textsKeepTheirLetters();
+    void controlsHaveTheirDesignedFonts();
     void resizeKeepsTheLearnersSettings();
     void widerWindowShowsAxesButton();
     void maximiseAndRestore();
@@ -167,6 +173,30 @@ void TestWindow::controlColumnStack()
     QCOMPARE(panel->width(), 175);
 }
 
+void TestWindow::formImagesAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("window icon, RGBA") << QStringLiteral(":/icons/zykloide-64.png");
+    QTest::newRow("axes button, palette with transparency")
+        << QStringLiteral(":/icons/axes-glyph.png");
+}
+
+// The form's images, decoded without Qt's image reader, have the pixels that
+// reader gives them.
+void TestWindow::formImagesAsQtReadsThem()
+{
+    QFETCH(QString, resource);
+    const QImage expected =
+        QImageReader(resource).read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!expected.isNull());
+    const QImage image = FormPixmap(resource.toUtf8().constData())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(image.size(), expected.size());
+    QCOMPARE(image, expected);
+    QVERIFY(FormPixmap(":/icons/no-such-image.png").isNull());
+}
+
 void TestWindow::firstFrame()
 {
     // ShiftX 50, Base 333, CenterY 316: the fixed circle around (383, 316) with
@@ -196,6 +226,34 @@ void TestWindow::textsKeepTheirLetters()
     QCOMPARE(QFontInfo(ui.L3->font()).pixelSize(), 12);
     QCOMPARE(QFontInfo(ui.P14->font()).pixelSize(), 16);
     QVERIFY(QFontInfo(ui.P14->font()).bold() && QFontInfo(ui.P14->font()).italic());
+}
+
+// Every control gets the pixel size its form entry gives it, whatever its
+// panels' sizes; the family and the title's style come from the panels.
+void TestWindow::controlsHaveTheirDesignedFonts()
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window.get());
+    int sized = 0;
+    for (const QWidget *w : std::as_const(widgets)) {
+        const QVariant pixels = w->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        ++sized;
+        QCOMPARE(w->font().pixelSize(), pixels.toInt());
+        QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
+        const QWidget *parent = w->parentWidget();
+        const bool title = w->objectName() == QLatin1String("P14") ||
+                           (parent && parent->objectName() == QLatin1String("P14"));
+        QVERIFY2(w->font().bold() == title && w->font().italic() == title,
+                 qPrintable(w->objectName()));
+    }
+    QVERIFY(sized > 40);
+    // The title bar's 16 pixels and the drawing panel's 11 are not passed on
+    // to what sits in them with a size of its own.
+    Form ui(*window);
+    QCOMPARE(ui.P14->font().pixelSize(), 16);
+    QCOMPARE(ui.L3->font().pixelSize(), 12);
 }
 
 void TestWindow::resizeKeepsTheLearnersSettings()
