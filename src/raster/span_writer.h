@@ -95,10 +95,10 @@ public:
     }
     // The pixels of a line stepped one per row (vertical) or per column: at
     // major positions from ... last, the minor coordinate minor >> 16 growing
-    // by inc at each step (16.16 fixed point). box holds them all, and Holds
-    // it, so no pixel is tested on its own.
-    void StepInside(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc,
-                    const PixelRect &box)
+    // by inc at each step (16.16 fixed point). The caller has made sure that
+    // Holds their box, so no pixel is tested on its own, and adds the box to
+    // the touched one (AddTouched), once for many lines if it likes.
+    void StepInside(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc)
     {
         Pixel *const pixels = buffer_.Row(0);
         const std::ptrdiff_t stride = buffer_.Stride();
@@ -116,8 +116,9 @@ public:
                 minor += inc;
             }
         }
-        Touch(box.left, box.top, box.right, box.bottom);
     }
+    // Counts box as written (it must not be empty).
+    void AddTouched(const PixelRect &box) { Touch(box.left, box.top, box.right, box.bottom); }
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {
