@@ -222,11 +222,11 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
     const bool drawsAlone = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
     if (Cut(rx1, ry1, rx2, ry2))
         return true;
-    Touched touched;
+    Run run(out_);
     const bool moved = StepFixed<Dotted>(
         joint_, int(rx1 * 64.), int(ry1 * 64.), int(rx2 * 64.), int(ry2 * 64.),
-        [drawsAlone] { return drawsAlone; }, touched);
-    touched.AddTo(out_);
+        [drawsAlone] { return drawsAlone; }, run);
+    run.AddTo(out_);
     return moved;
 }
 
@@ -236,7 +236,7 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
 // only when the segment sets no pixel.
 template <bool Dotted, typename DrawsAlone>
 bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, DrawsAlone drawsAlone,
-                                Touched &touched)
+                                Run &run)
 {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     int caps = 0;
@@ -279,15 +279,14 @@ bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, Dr
     if (s.i == s.is)
         return drawsAlone();
     s.m += ((s.i * 64) + round - major1) * s.inc >> 6;
-    StepAndJoin<Dotted>(joint, s, touched);
+    StepAndJoin<Dotted>(joint, s, run);
     return true;
 }
 
 // The pixels of a segment, joined to the last one: the major positions
 // s.i ... s.is - 1 (where s.i != s.is), the minor one s.m >> 16 at s.i.
 template <bool Dotted>
-[[gnu::always_inline]] inline void HairlineStepper::StepAndJoin(Joint &joint, Steps s,
-                                                                Touched &touched)
+[[gnu::always_inline]] inline void HairlineStepper::StepAndJoin(Joint &joint, Steps s, Run &run)
 {
     const bool vertical = s.vertical;
     const bool swapped = s.swapped;
@@ -345,7 +344,7 @@ template <bool Dotted>
     const int minorB = int((m + std::int64_t(lastMajor1 - i) * inc) >> 16);
     const PixelPos boxFrom = at(std::min(minorA, minorB), i);
     const PixelPos boxTo = at(std::max(minorA, minorB), lastMajor1);
-    const PixelRect &cut = out_.Cut();
+    const PixelRect &cut = run.lines.Cut();
     const bool unseen = boxTo.x < cut.left || boxFrom.x >= cut.right || boxTo.y < cut.top ||
                         boxFrom.y >= cut.bottom;
 
@@ -366,10 +365,10 @@ template <bool Dotted>
         if (unseen)
             return;
         const PixelRect box{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1};
-        if (out_.Holds(box)) {
+        if (run.lines.Holds(box)) {
             // Most segments: every pixel lands, none is tested.
-            out_.StepInside(vertical, i, lastMajor1, m, inc);
-            touched.Add(box);
+            run.lines.Step(vertical, i, lastMajor1, m, inc);
+            run.Add(box);
         } else if (vertical) {
             do {
                 out_.Dot(int(m >> 16), i);
@@ -504,7 +503,7 @@ std::size_t HairlineStepper::StepWithin(std::span<const Point> points, std::size
         return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
     };
     Joint joint = joint_;
-    Touched touched;
+    Run run(out_);
     PointF at = current_;
     bool atWithin = within(at);
     bool firstSegment = firstSegment_;
@@ -518,8 +517,7 @@ std::size_t HairlineStepper::StepWithin(std::span<const Point> points, std::size
                 break;
             const bool moved = StepFixed<false>(
                 joint, x1, y1, x2, y2,
-                [&] { return std::fabs(next.x - at.x) + std::fabs(next.y - at.y) >= 1.0; },
-                touched);
+                [&] { return std::fabs(next.x - at.x) + std::fabs(next.y - at.y) >= 1.0; }, run);
             if (moved || firstSegment) {
                 at = next;
                 x1 = x2;
@@ -544,7 +542,7 @@ std::size_t HairlineStepper::StepWithin(std::span<const Point> points, std::size
     joint_ = joint;
     current_ = at;
     firstSegment_ = firstSegment;
-    touched.AddTo(out_);
+    run.AddTo(out_);
     return i;
 }
 
@@ -561,7 +559,7 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
     };
     Joint joint = joint_;
-    Touched touched;
+    Run run(out_);
     std::int64_t ax = std::int64_t(current_.x), ay = std::int64_t(current_.y);
     bool atWithin = within(ax, ay);
     std::size_t i = from;
@@ -569,7 +567,7 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         const std::int64_t nx = std::int64_t(points[i].x) * k, ny = std::int64_t(points[i].y) * k;
         const bool nextWithin = within(nx, ny);
         if (nextWithin && atWithin) {
-            StepWholeSegment(joint, int(ax), int(ay), int(nx), int(ny), touched);
+            StepWholeSegment(joint, int(ax), int(ay), int(nx), int(ny), run);
         } else {
             // As StepWithin drops a segment beyond one edge.
             const bool xInside = ax >= xmin && ax <= xmax && nx >= xmin && nx <= xmax;
@@ -588,13 +586,13 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         firstSegment_ = false;
     }
     joint_ = joint;
-    touched.AddTo(out_);
+    run.AddTo(out_);
     return i;
 }
 
 // StepFixed for a segment between whole pixels (both within the cut).
-[[gnu::always_inline]] inline void
-HairlineStepper::StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, Touched &touched)
+[[gnu::always_inline]] inline void HairlineStepper::StepWholeSegment(Joint &joint, int x1, int y1,
+                                                                     int x2, int y2, Run &run)
 {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const bool vertical = dx < dy;
@@ -636,7 +634,7 @@ HairlineStepper::StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, 
             return;
         s.m += std::int64_t((s.i - a1) * 64 + 32 + (s.inc > 0 ? 32 : 0)) * s.inc >> 6;
     }
-    StepAndJoin<false>(joint, s, touched);
+    StepAndJoin<false>(joint, s, run);
 }
 
 HairlineStepper::State HairlineStepper::Save() const

@@ -104,9 +104,13 @@ private:
         std::int64_t m = 0;
         std::int64_t inc = 0;
     };
-    // The box of what a run of segments wrote without testing each pixel.
-    struct Touched
+    // Where a run of segments writes: straight into the pixels where a
+    // segment's box is held, noting the box of those writes, which goes to
+    // the writer's touched box once at the end of the run (AddTo).
+    struct Run
     {
+        explicit Run(SpanWriter &out) : lines(out) {}
+        SpanWriter::Lines lines;
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         void Add(const PixelRect &box)
         {
@@ -128,10 +132,9 @@ private:
     bool Step(double x1, double y1, double x2, double y2);
     template <bool Dotted> bool StepLine(double x1, double y1, double x2, double y2);
     template <bool Dotted, typename DrawsAlone>
-    bool StepFixed(Joint &joint, int x1, int y1, int x2, int y2, DrawsAlone drawsAlone,
-                   Touched &touched);
-    void StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, Touched &touched);
-    template <bool Dotted> void StepAndJoin(Joint &joint, Steps s, Touched &touched);
+    bool StepFixed(Joint &joint, int x1, int y1, int x2, int y2, DrawsAlone drawsAlone, Run &run);
+    void StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, Run &run);
+    template <bool Dotted> void StepAndJoin(Joint &joint, Steps s, Run &run);
     std::size_t StepWithin(std::span<const Point> points, std::size_t from, std::size_t to,
                            const DeviceScale &scale);
     std::size_t StepWhole(std::span<const Point> points, std::size_t from, std::size_t to, int k);
