@@ -223,19 +223,18 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
     if (Cut(rx1, ry1, rx2, ry2))
         return true;
     Run run(out_);
-    const bool moved = StepFixed<Dotted>(
-        joint_, int(rx1 * 64.), int(ry1 * 64.), int(rx2 * 64.), int(ry2 * 64.),
-        [drawsAlone] { return drawsAlone; }, run);
+    const bool moved = StepFixed<Dotted>(joint_, int(rx1 * 64.), int(ry1 * 64.), int(rx2 * 64.),
+                                         int(ry2 * 64.), drawsAlone, run);
     run.AddTo(out_);
     return moved;
 }
 
 // A segment cut to the device, its end points in 26.6 fixed point, joined to
-// the segment before as joint says (and left for the next). drawsAlone()
-// says whether the segment, uncut, was at least a pixel long; it is asked
-// only when the segment sets no pixel.
-template <bool Dotted, typename DrawsAlone>
-bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, DrawsAlone drawsAlone,
+// the segment before as joint says (and left for the next). drawsAlone says
+// whether the segment, uncut, was at least a pixel long, which is what the
+// segment returns if it sets no pixel.
+template <bool Dotted>
+bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, bool drawsAlone,
                                 Run &run)
 {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
@@ -277,7 +276,7 @@ bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, Dr
     if ((caps & CapBegin) && (vertical ? joint.lastPixel.y : joint.lastPixel.x) == s.i + 1)
         ++s.i;
     if (s.i == s.is)
-        return drawsAlone();
+        return drawsAlone;
     s.m += ((s.i * 64) + round - major1) * s.inc >> 6;
     StepAndJoin<Dotted>(joint, s, run);
     return true;
@@ -448,9 +447,14 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
     const std::size_t n = points.size();
     const std::size_t period = RepeatGuess(points);
     State before = Save(); // p points back, at the last multiple of p
-    const bool fast = !dotted_ && std::isfinite(scale.Scale());
     const double k = scale.Scale();
-    const int whole = fast && k >= 1.0 && k <= 64.0 && k == std::floor(k) ? int(k) : 0;
+#if defined(__EMSCRIPTEN__)
+    // The page must stay small, and the runs' code does not fit in it: there
+    // every segment is stepped alone.
+    const int whole = 0;
+#else
+    const int whole = !dotted_ && k >= 1.0 && k <= 64.0 && k == std::floor(k) ? int(k) : 0;
+#endif
     const auto onWholePixel = [this] {
         return std::fabs(current_.x) < 1e12 && std::fabs(current_.y) < 1e12 &&
                current_.x == std::floor(current_.x) && current_.y == std::floor(current_.y);
@@ -461,8 +465,6 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
         const std::size_t stop = period > 0 ? std::min(n, i - i % period + period) : n;
         if (whole > 0 && onWholePixel())
             i = StepWhole(points, i, stop, whole);
-        else if (fast)
-            i = StepWithin(points, i, stop, scale);
         if (i < stop) {
             const PointF to = scale.Map(PointF{double(points[i].x), double(points[i].y)});
             const bool moved = Step(current_.x, current_.y, to.x, to.y);
@@ -491,65 +493,14 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
     }
 }
 
-// Steps the segments to points[from] ... points[to - 1] as Step does, for as
-// long as Cut would leave each segment as it is or drop it whole: the state
-// stays in locals, and each point is turned into fixed point once. Returns
-// the index of the first point not stepped (a segment that Cut shortens).
-std::size_t HairlineStepper::StepWithin(std::span<const Point> points, std::size_t from,
-                                        std::size_t to, const DeviceScale &scale)
-{
-    const double xmin = xmin_, xmax = xmax_, ymin = ymin_, ymax = ymax_;
-    const auto within = [&](PointF p) {
-        return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
-    };
-    Joint joint = joint_;
-    Run run(out_);
-    PointF at = current_;
-    bool atWithin = within(at);
-    bool firstSegment = firstSegment_;
-    int x1 = atWithin ? int(at.x * 64.) : 0, y1 = atWithin ? int(at.y * 64.) : 0;
-    std::size_t i = from;
-    for (; i < to; ++i) {
-        const PointF next = scale.Map(PointF{double(points[i].x), double(points[i].y)});
-        if (within(next)) {
-            const int x2 = int(next.x * 64.), y2 = int(next.y * 64.);
-            if (!atWithin)
-                break;
-            const bool moved = StepFixed<false>(
-                joint, x1, y1, x2, y2,
-                [&] { return std::fabs(next.x - at.x) + std::fabs(next.y - at.y) >= 1.0; }, run);
-            if (moved || firstSegment) {
-                at = next;
-                x1 = x2;
-                y1 = y2;
-            }
-        } else {
-            // Beyond one edge with its start: Cut drops it, and what follows
-            // joins no pixel. (Either end inside that edge's range or
-            // beyond the same edge as the other; as Cut tests them.)
-            const bool xInside = at.x >= xmin && at.x <= xmax && next.x >= xmin && next.x <= xmax;
-            const bool away =
-                (at.x < xmin && next.x <= xmin) || (at.x > xmax && next.x >= xmax) ||
-                (xInside && ((at.y < ymin && next.y <= ymin) || (at.y > ymax && next.y >= ymax)));
-            if (!away)
-                break;
-            joint.lastPixel.x = INT_MIN;
-            at = next;
-        }
-        atWithin = within(at);
-        firstSegment = false;
-    }
-    joint_ = joint;
-    current_ = at;
-    firstSegment_ = firstSegment;
-    run.AddTo(out_);
-    return i;
-}
-
-// As StepWithin, where the scale is the whole number k and the path stands on
-// a whole pixel: then every point is a whole pixel (k times the scene's),
-// each coordinate 64 times that in 26.6 fixed point, and a segment at least a
-// pixel long or none; which leaves fewer steps to the fixed-point setup.
+// Steps the segments to points[from] ... points[to - 1] as Step does, where
+// the scale is the whole number k and the path stands on a whole pixel: then
+// every point is a whole pixel (k times the scene's), each coordinate 64
+// times that in 26.6 fixed point, and a segment at least a pixel long or
+// none; which leaves fewer steps to the fixed-point setup. It goes on for as
+// long as Cut would leave each segment as it is or drop it whole, with the
+// state in locals. Returns the index of the first point not stepped (a
+// segment that Cut shortens).
 std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_t from,
                                        std::size_t to, int k)
 {
@@ -569,7 +520,9 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         if (nextWithin && atWithin) {
             StepWholeSegment(joint, int(ax), int(ay), int(nx), int(ny), run);
         } else {
-            // As StepWithin drops a segment beyond one edge.
+            // Beyond one edge with its start: Cut drops it, and what follows
+            // joins no pixel. (Either end inside that edge's range or
+            // beyond the same edge as the other; as Cut tests them.)
             const bool xInside = ax >= xmin && ax <= xmax && nx >= xmin && nx <= xmax;
             const bool away = (ax < xmin && nx <= xmin) || (ax > xmax && nx >= xmax) ||
                               (xInside && ((ay < ymin && ny <= ymin) || (ay > ymax && ny >= ymax)));

@@ -592,9 +592,11 @@ void TestRasterPrimitives::runsStepAsSingleSegments_data()
     QTest::newRow("dotted across the edges") << 2.0 << true << 40 << 3 << true << 0 << 45;
 }
 
-// A polyline is stepped in runs of segments with the state kept aside,
-// faster where the points are whole device pixels; every run sets the pixels,
-// and reports the box, of its segments stepped one at a time (LineTo): random
+// Where its points are whole device pixels (at a whole-numbered ratio) a
+// polyline is stepped in runs of segments with the state kept aside, handing
+// over to single steps where a segment crosses an edge; other ratios and the
+// dotted pen step each segment alone. Either way it sets the pixels, and
+// reports the box, of its segments stepped one at a time (LineTo): random
 // walks with zero-length steps and steps back, crossing the picture's edges
 // and far beyond them, some of them repeating, some closing from outside
 // (where the first segment joins the last one's pixel although it starts
