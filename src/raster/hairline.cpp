@@ -87,7 +87,7 @@ HairlineStepper::HairlineStepper(SpanWriter &out, const PixelRect &device, bool 
 void HairlineStepper::StartPath()
 {
     patternOffset_ = 0;
-    lastPixel_ = PixelPos{};
+    joint_.lastPixel = PixelPos{};
 }
 
 // Cuts the segment to one pixel beyond the device; returns whether nothing is
@@ -101,7 +101,7 @@ bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
     const auto away = [this] {
-        lastPixel_.x = INT_MIN;
+        joint_.lastPixel.x = INT_MIN;
         return true;
     };
     if (x1 < xmin_) {
@@ -116,11 +116,11 @@ bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
         x1 = xmax_;
     }
     if (x2 < xmin_) {
-        lastPixel_.x = INT_MIN;
+        joint_.lastPixel.x = INT_MIN;
         y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
         x2 = xmin_;
     } else if (x2 > xmax_) {
-        lastPixel_.x = INT_MIN;
+        joint_.lastPixel.x = INT_MIN;
         y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
         x2 = xmax_;
     }
@@ -136,11 +136,11 @@ bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
         y1 = ymax_;
     }
     if (y2 < ymin_) {
-        lastPixel_.x = INT_MIN;
+        joint_.lastPixel.x = INT_MIN;
         x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
         y2 = ymin_;
     } else if (y2 > ymax_) {
-        lastPixel_.x = INT_MIN;
+        joint_.lastPixel.x = INT_MIN;
         x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
         y2 = ymax_;
     }
@@ -152,7 +152,7 @@ bool HairlineStepper::Cut(double &x1, double &y1, double &x2, double &y2)
 void HairlineStepper::RememberLastSegment(PointF from, PointF to)
 {
     double rx1 = from.x, ry1 = from.y, rx2 = to.x, ry2 = to.y;
-    lastPixel_ = PixelPos{};
+    joint_.lastPixel = PixelPos{};
     if (Cut(rx1, ry1, rx2, ry2))
         return;
     int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.);
@@ -173,13 +173,13 @@ void HairlineStepper::RememberLastSegment(PointF from, PointF to)
         if (y != ys) {
             x += ((y * 64) + round - y1) * xinc >> 6;
             if (swapped) {
-                lastPixel_ = {int(x >> 16), y};
-                lastDir_ = BottomToTop;
+                joint_.lastPixel = {int(x >> 16), y};
+                joint_.lastDir = BottomToTop;
             } else {
-                lastPixel_ = {int((x + (ys - y - 1) * xinc) >> 16), ys - 1};
-                lastDir_ = TopToBottom;
+                joint_.lastPixel = {int((x + (ys - y - 1) * xinc) >> 16), ys - 1};
+                joint_.lastDir = TopToBottom;
             }
-            lastAxisAligned_ = std::abs(xinc) < (1 << 14);
+            joint_.lastAxisAligned = std::abs(xinc) < (1 << 14);
         }
     } else {
         if (!dx)
@@ -198,13 +198,13 @@ void HairlineStepper::RememberLastSegment(PointF from, PointF to)
         if (x != xs) {
             y += ((x * 64) + round - x1) * yinc >> 6;
             if (swapped) {
-                lastPixel_ = {x, int(y >> 16)};
-                lastDir_ = RightToLeft;
+                joint_.lastPixel = {x, int(y >> 16)};
+                joint_.lastDir = RightToLeft;
             } else {
-                lastPixel_ = {xs - 1, int((y + (xs - x - 1) * yinc) >> 16)};
-                lastDir_ = LeftToRight;
+                joint_.lastPixel = {xs - 1, int((y + (xs - x - 1) * yinc) >> 16)};
+                joint_.lastDir = LeftToRight;
             }
-            lastAxisAligned_ = std::abs(yinc) < (1 << 14);
+            joint_.lastAxisAligned = std::abs(yinc) < (1 << 14);
         }
     }
 }
@@ -219,14 +219,25 @@ bool HairlineStepper::Step(double x1, double y1, double x2, double y2)
 template <bool Dotted>
 bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
 {
-    bool didDraw = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
+    const bool drawsAlone = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
     if (Cut(rx1, ry1, rx2, ry2))
         return true;
+    Run run(out_);
+    const bool moved = StepFixed<Dotted>(joint_, int(rx1 * 64.), int(ry1 * 64.), int(rx2 * 64.),
+                                         int(ry2 * 64.), drawsAlone, run);
+    run.AddTo(out_);
+    return moved;
+}
 
-    int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.);
-    int x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
+// A segment cut to the device, its end points in 26.6 fixed point, joined to
+// the segment before as joint says (and left for the next). drawsAlone says
+// whether the segment, uncut, was at least a pixel long, which is what the
+// segment returns if it sets no pixel.
+template <bool Dotted>
+bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, bool drawsAlone,
+                                Run &run)
+{
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    PixelPos last = lastPixel_;
     int caps = 0;
 
     // The two directions are the same code with x and y exchanged; major is
@@ -238,120 +249,137 @@ bool HairlineStepper::StepLine(double rx1, double ry1, double rx2, double ry2)
     int &major2 = vertical ? y2 : x2;
     int &minor1 = vertical ? x1 : y1;
     int &minor2 = vertical ? x2 : y2;
-    const Direction forward = vertical ? TopToBottom : LeftToRight;
-    const Direction backward = vertical ? BottomToTop : RightToLeft;
     const int mask = vertical ? VerticalMask : HorizontalMask;
-    auto lastMajor = [&](const PixelPos &p) { return vertical ? p.y : p.x; };
+
+    Steps s;
+    s.vertical = vertical;
+    s.dir = vertical ? TopToBottom : LeftToRight;
+    if (major1 > major2) {
+        s.swapped = true;
+        std::swap(major1, major2);
+        std::swap(minor1, minor2);
+        s.dir = vertical ? BottomToTop : RightToLeft;
+    }
+    s.inc = FixedDiv(minor2 - minor1, major2 - major1);
+    s.m = std::int64_t(minor1) * 1024;
+
+    // Turning back onto the same axis: half a pixel more where it turns.
+    if ((joint.lastDir ^ mask) == s.dir)
+        caps |= s.swapped ? CapEnd : CapBegin;
+    ExtendEnds(caps, major1, major2, s.m, s.inc);
+
+    s.i = (major1 + 32) >> 6;
+    s.is = (major2 + 32) >> 6;
+    const int round = s.inc > 0 ? 32 : 0;
+    // If the extension rounded away from the pixel the last segment ended on,
+    // start on that pixel again.
+    if ((caps & CapBegin) && (vertical ? joint.lastPixel.y : joint.lastPixel.x) == s.i + 1)
+        ++s.i;
+    if (s.i == s.is)
+        return drawsAlone;
+    s.m += ((s.i * 64) + round - major1) * s.inc >> 6;
+    StepAndJoin<Dotted>(joint, s, run);
+    return true;
+}
+
+// The pixels of a segment, joined to the last one: the major positions
+// s.i ... s.is - 1 (where s.i != s.is), the minor one s.m >> 16 at s.i.
+template <bool Dotted>
+[[gnu::always_inline]] inline void HairlineStepper::StepAndJoin(Joint &joint, Steps s, Run &run)
+{
+    const bool vertical = s.vertical;
+    const bool swapped = s.swapped;
+    const Direction dir = s.dir;
+    const std::int64_t inc = s.inc;
+    std::int64_t m = s.m;
+    int i = s.i;
+    int is = s.is;
     auto at = [&](int minor, int major) {
         return vertical ? PixelPos{minor, major} : PixelPos{major, minor};
     };
 
-    Direction dir = forward;
-    bool swapped = false;
-    if (major1 > major2) {
-        swapped = true;
-        std::swap(major1, major2);
-        std::swap(minor1, minor2);
-        dir = backward;
-    }
-    const std::int64_t inc = FixedDiv(minor2 - minor1, major2 - major1);
-    std::int64_t m = std::int64_t(minor1) * 1024;
+    PixelPos first = at(int(m >> 16), i);
+    PixelPos last = at(int((m + (is - i - 1) * inc) >> 16), is - 1);
+    if (swapped)
+        std::swap(first, last);
 
-    // Turning back onto the same axis: half a pixel more where it turns.
-    if ((lastDir_ ^ mask) == dir)
-        caps |= swapped ? CapEnd : CapBegin;
-    ExtendEnds(caps, major1, major2, m, inc);
-
-    int i = (major1 + 32) >> 6;
-    int is = (major2 + 32) >> 6;
-    const int round = inc > 0 ? 32 : 0;
-    // If the extension rounded away from the pixel the last segment ended on,
-    // start on that pixel again.
-    if ((caps & CapBegin) && lastMajor(lastPixel_) == i + 1)
-        ++i;
-
-    if (i != is) {
-        m += ((i * 64) + round - major1) * inc >> 6;
-
-        PixelPos first = at(int(m >> 16), i);
-        last = at(int((m + (is - i - 1) * inc) >> 16), is - 1);
-        if (swapped)
-            std::swap(first, last);
-
-        const bool axisAligned = std::abs(inc) < (1 << 14);
-        if (lastPixel_.x > INT_MIN) {
-            if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
-                // The last segment set this pixel already.
-                if (swapped) {
-                    --is;
-                } else {
-                    ++i;
-                    m += inc;
-                }
-            } else if (lastDir_ != dir && (((axisAligned && lastAxisAligned_) &&
-                                            lastPixel_.x != first.x && lastPixel_.y != first.y) ||
-                                           (std::abs(lastPixel_.x - first.x) > 1 ||
-                                            std::abs(lastPixel_.y - first.y) > 1))) {
-                // A gap at the corner: one pixel more towards the last segment.
-                if (swapped) {
-                    ++is;
-                } else {
-                    --i;
-                    m -= inc;
-                }
-            } else if (lastDir_ == dir && (std::abs(lastPixel_.x - first.x) <= 1 &&
-                                           std::abs(lastPixel_.y - first.y) > 1)) {
-                m += inc >> 1;
-                const int lastMinor = swapped ? int(m >> 16) : int((m + (is - i - 1) * inc) >> 16);
-                (vertical ? last.x : last.y) = lastMinor;
-            }
-        }
-        lastDir_ = dir;
-        lastAxisAligned_ = axisAligned;
-
-        // The steps below only write; a segment whose pixels all lie outside
-        // where writes land is passed over (the state it leaves is set).
-        const int lastMajor1 = std::max(i, is - 1);
-        const int minorA = int(m >> 16);
-        const int minorB = int((m + std::int64_t(lastMajor1 - i) * inc) >> 16);
-        const PixelPos boxFrom = at(std::min(minorA, minorB), i);
-        const PixelPos boxTo = at(std::max(minorA, minorB), lastMajor1);
-        const PixelRect &cut = out_.Cut();
-        const bool unseen = boxTo.x < cut.left || boxFrom.x >= cut.right || boxTo.y < cut.top ||
-                            boxFrom.y >= cut.bottom;
-
-        if constexpr (Dotted) {
-            Dashes dashes(patternOffset_, swapped, i * 64, is * 64);
-            if (!unseen)
-                do {
-                    if (dashes.On()) {
-                        const PixelPos p = at(int(m >> 16), i);
-                        out_.Dot(p.x, p.y);
-                    }
-                    dashes.Advance();
-                    m += inc;
-                } while (++i < is);
-        } else if (!unseen) {
-            const PixelRect box{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1};
-            if (out_.Holds(box)) {
-                // Most segments: every pixel lands, none is tested.
-                out_.StepInside(vertical, i, lastMajor1, m, inc, box);
-            } else if (vertical) {
-                do {
-                    out_.Dot(int(m >> 16), i);
-                    m += inc;
-                } while (++i < is);
+    const bool axisAligned = std::abs(inc) < (1 << 14);
+    if (joint.lastPixel.x > INT_MIN) {
+        if (first.x == joint.lastPixel.x && first.y == joint.lastPixel.y) {
+            // The last segment set this pixel already.
+            if (swapped) {
+                --is;
             } else {
-                do {
-                    out_.Dot(i, int(m >> 16));
-                    m += inc;
-                } while (++i < is);
+                ++i;
+                m += inc;
             }
+        } else if (joint.lastDir != dir &&
+                   (((axisAligned && joint.lastAxisAligned) && joint.lastPixel.x != first.x &&
+                     joint.lastPixel.y != first.y) ||
+                    (std::abs(joint.lastPixel.x - first.x) > 1 ||
+                     std::abs(joint.lastPixel.y - first.y) > 1))) {
+            // A gap at the corner: one pixel more towards the last segment.
+            if (swapped) {
+                ++is;
+            } else {
+                --i;
+                m -= inc;
+            }
+        } else if (joint.lastDir == dir && (std::abs(joint.lastPixel.x - first.x) <= 1 &&
+                                            std::abs(joint.lastPixel.y - first.y) > 1)) {
+            m += inc >> 1;
+            const int lastMinor = swapped ? int(m >> 16) : int((m + (is - i - 1) * inc) >> 16);
+            (vertical ? last.x : last.y) = lastMinor;
         }
-        didDraw = true;
     }
-    lastPixel_ = last;
-    return didDraw;
+    joint.lastDir = dir;
+    joint.lastAxisAligned = axisAligned;
+    joint.lastPixel = last;
+
+    // The steps below only write; a segment whose pixels all lie outside
+    // where writes land is passed over (the state it leaves is set).
+    const int lastMajor1 = std::max(i, is - 1);
+    const int minorA = int(m >> 16);
+    const int minorB = int((m + std::int64_t(lastMajor1 - i) * inc) >> 16);
+    const PixelPos boxFrom = at(std::min(minorA, minorB), i);
+    const PixelPos boxTo = at(std::max(minorA, minorB), lastMajor1);
+    const PixelRect &cut = run.lines.Cut();
+    const bool unseen = boxTo.x < cut.left || boxFrom.x >= cut.right || boxTo.y < cut.top ||
+                        boxFrom.y >= cut.bottom;
+
+    if constexpr (Dotted) {
+        // The pattern runs on also where nothing is seen.
+        Dashes dashes(patternOffset_, swapped, i * 64, is * 64);
+        if (unseen)
+            return;
+        do {
+            if (dashes.On()) {
+                const PixelPos p = at(int(m >> 16), i);
+                out_.Dot(p.x, p.y);
+            }
+            dashes.Advance();
+            m += inc;
+        } while (++i < is);
+    } else {
+        if (unseen)
+            return;
+        const PixelRect box{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1};
+        if (run.lines.Holds(box)) {
+            // Most segments: every pixel lands, none is tested.
+            run.lines.Step(vertical, i, lastMajor1, m, inc);
+            run.Add(box);
+        } else if (vertical) {
+            do {
+                out_.Dot(int(m >> 16), i);
+                m += inc;
+            } while (++i < is);
+        } else {
+            do {
+                out_.Dot(i, int(m >> 16));
+                m += inc;
+            } while (++i < is);
+        }
+    }
 }
 
 void HairlineStepper::Polygon(std::span<const Point> points, const DeviceScale &scale,
@@ -419,18 +447,37 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
     const std::size_t n = points.size();
     const std::size_t period = RepeatGuess(points);
     State before = Save(); // p points back, at the last multiple of p
+    const double k = scale.Scale();
+#if defined(__EMSCRIPTEN__)
+    // The page must stay small, and the runs' code does not fit in it: there
+    // every segment is stepped alone.
+    const int whole = 0;
+#else
+    const int whole = !dotted_ && k >= 1.0 && k <= 64.0 && k == std::floor(k) ? int(k) : 0;
+#endif
+    const auto onWholePixel = [this] {
+        return std::fabs(current_.x) < 1e12 && std::fabs(current_.y) < 1e12 &&
+               current_.x == std::floor(current_.x) && current_.y == std::floor(current_.y);
+    };
     std::size_t i = 0;
     while (i < n) {
-        const PointF to = scale.Map(PointF{double(points[i].x), double(points[i].y)});
-        const bool moved = Step(current_.x, current_.y, to.x, to.y);
-        // A segment that set nothing leaves the start where it was, so that
-        // runs of sub-pixel steps still draw a line; the first segment always
-        // moves it. (Whole scene pixels at a scale of 1 or more never make such
-        // a step, so a polygon's closing segment need not know its last one.)
-        if (moved || firstSegment_)
-            current_ = to;
-        firstSegment_ = false;
-        ++i;
+        // Up to the next multiple of p, where the state is compared.
+        const std::size_t stop = period > 0 ? std::min(n, i - i % period + period) : n;
+        if (whole > 0 && onWholePixel())
+            i = StepWhole(points, i, stop, whole);
+        if (i < stop) {
+            const PointF to = scale.Map(PointF{double(points[i].x), double(points[i].y)});
+            const bool moved = Step(current_.x, current_.y, to.x, to.y);
+            // A segment that set nothing leaves the start where it was, so
+            // that runs of sub-pixel steps still draw a line; the first
+            // segment always moves it. (Whole scene pixels at a scale of 1
+            // or more never make such a step, so a polygon's closing segment
+            // need not know its last one.)
+            if (moved || firstSegment_)
+                current_ = to;
+            firstSegment_ = false;
+            ++i;
+        }
         if (period > 0 && i % period == 0) {
             const State now = Save();
             if (now == before) {
@@ -446,17 +493,115 @@ void HairlineStepper::ExtendPolyline(std::span<const Point> points, const Device
     }
 }
 
+// Steps the segments to points[from] ... points[to - 1] as Step does, where
+// the scale is the whole number k and the path stands on a whole pixel: then
+// every point is a whole pixel (k times the scene's), each coordinate 64
+// times that in 26.6 fixed point, and a segment at least a pixel long or
+// none; which leaves fewer steps to the fixed-point setup. It goes on for as
+// long as Cut would leave each segment as it is or drop it whole, with the
+// state in locals. Returns the index of the first point not stepped (a
+// segment that Cut shortens).
+std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_t from,
+                                       std::size_t to, int k)
+{
+    const std::int64_t xmin = std::int64_t(xmin_), xmax = std::int64_t(xmax_);
+    const std::int64_t ymin = std::int64_t(ymin_), ymax = std::int64_t(ymax_);
+    const auto within = [&](std::int64_t x, std::int64_t y) {
+        return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
+    };
+    Joint joint = joint_;
+    Run run(out_);
+    std::int64_t ax = std::int64_t(current_.x), ay = std::int64_t(current_.y);
+    bool atWithin = within(ax, ay);
+    std::size_t i = from;
+    for (; i < to; ++i) {
+        const std::int64_t nx = std::int64_t(points[i].x) * k, ny = std::int64_t(points[i].y) * k;
+        const bool nextWithin = within(nx, ny);
+        if (nextWithin && atWithin) {
+            StepWholeSegment(joint, int(ax), int(ay), int(nx), int(ny), run);
+        } else {
+            // Beyond one edge with its start: Cut drops it, and what follows
+            // joins no pixel. (Either end inside that edge's range or
+            // beyond the same edge as the other; as Cut tests them.)
+            const bool xInside = ax >= xmin && ax <= xmax && nx >= xmin && nx <= xmax;
+            const bool away = (ax < xmin && nx <= xmin) || (ax > xmax && nx >= xmax) ||
+                              (xInside && ((ay < ymin && ny <= ymin) || (ay > ymax && ny >= ymax)));
+            if (!away)
+                break;
+            joint.lastPixel.x = INT_MIN;
+        }
+        ax = nx;
+        ay = ny;
+        atWithin = nextWithin;
+    }
+    if (i > from) {
+        current_ = PointF{double(ax), double(ay)};
+        firstSegment_ = false;
+    }
+    joint_ = joint;
+    run.AddTo(out_);
+    return i;
+}
+
+// StepFixed for a segment between whole pixels (both within the cut).
+[[gnu::always_inline]] inline void HairlineStepper::StepWholeSegment(Joint &joint, int x1, int y1,
+                                                                     int x2, int y2, Run &run)
+{
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const bool vertical = dx < dy;
+    if (!vertical && !dx)
+        return;
+    int a1 = vertical ? y1 : x1, a2 = vertical ? y2 : x2;
+    int b1 = vertical ? x1 : y1, b2 = vertical ? x2 : y2;
+    Steps s;
+    s.vertical = vertical;
+    s.swapped = a1 > a2;
+    if (s.swapped) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+        s.dir = vertical ? BottomToTop : RightToLeft;
+    } else {
+        s.dir = vertical ? TopToBottom : LeftToRight;
+    }
+    // The factors of 64 cancel.
+    s.inc = FixedDiv(b2 - b1, a2 - a1);
+    s.m = std::int64_t(b1) * 65536;
+    s.i = a1;
+    s.is = a2;
+    const int mask = vertical ? VerticalMask : HorizontalMask;
+    const bool turnsBack = (joint.lastDir ^ mask) == s.dir;
+    if (!turnsBack || s.swapped) {
+        // Rounded to the pixel centre: half a step on where the minor
+        // coordinate grows. Turning back at the end, half a pixel more
+        // takes in the end point.
+        if (s.inc > 0)
+            s.m += s.inc >> 1;
+        if (turnsBack)
+            ++s.is;
+    } else {
+        // Turning back at the start: half a pixel before it.
+        s.m -= s.inc >> 1;
+        if ((vertical ? joint.lastPixel.y : joint.lastPixel.x) == s.i + 1)
+            ++s.i;
+        if (s.i == s.is)
+            return;
+        s.m += std::int64_t((s.i - a1) * 64 + 32 + (s.inc > 0 ? 32 : 0)) * s.inc >> 6;
+    }
+    StepAndJoin<false>(joint, s, run);
+}
+
 HairlineStepper::State HairlineStepper::Save() const
 {
-    return State{patternOffset_, lastDir_, lastPixel_, lastAxisAligned_, current_, firstSegment_};
+    return State{patternOffset_,         joint_.lastDir, joint_.lastPixel,
+                 joint_.lastAxisAligned, current_,       firstSegment_};
 }
 
 void HairlineStepper::Restore(const State &state)
 {
     patternOffset_ = state.patternOffset;
-    lastDir_ = state.lastDir;
-    lastPixel_ = state.lastPixel;
-    lastAxisAligned_ = state.lastAxisAligned;
+    joint_.lastDir = state.lastDir;
+    joint_.lastPixel = state.lastPixel;
+    joint_.lastAxisAligned = state.lastAxisAligned;
     current_ = state.current;
     firstSegment_ = state.firstSegment;
 }

@@ -15,6 +15,7 @@
 #include "raster/path.h"
 #include "raster/span_writer.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -82,21 +83,66 @@ private:
         friend bool operator==(const PixelPos &, const PixelPos &) = default;
     };
     class Dashes;
+    // How the path stands where the next segment starts: the direction and
+    // last pixel of the segment before, for the join.
+    struct Joint
+    {
+        Direction lastDir = NoDirection;
+        PixelPos lastPixel;
+        bool lastAxisAligned = false;
+    };
+
+    // A segment as it is stepped: its major positions i ... is - 1 (i != is)
+    // in the direction dir, the minor one m >> 16 at i, growing by inc (16.16).
+    struct Steps
+    {
+        bool vertical = false;
+        bool swapped = false;
+        Direction dir = NoDirection;
+        int i = 0;
+        int is = 0;
+        std::int64_t m = 0;
+        std::int64_t inc = 0;
+    };
+    // Where a run of segments writes: straight into the pixels where a
+    // segment's box is held, noting the box of those writes, which goes to
+    // the writer's touched box once at the end of the run (AddTo).
+    struct Run
+    {
+        explicit Run(SpanWriter &out) : lines(out) {}
+        SpanWriter::Lines lines;
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        void Add(const PixelRect &box)
+        {
+            left = std::min(left, box.left);
+            top = std::min(top, box.top);
+            right = std::max(right, box.right);
+            bottom = std::max(bottom, box.bottom);
+        }
+        void AddTo(SpanWriter &out) const
+        {
+            if (left < right)
+                out.AddTouched(PixelRect{left, top, right, bottom});
+        }
+    };
 
     void StartPath();
     bool Cut(double &x1, double &y1, double &x2, double &y2);
     void RememberLastSegment(PointF from, PointF to);
     bool Step(double x1, double y1, double x2, double y2);
     template <bool Dotted> bool StepLine(double x1, double y1, double x2, double y2);
+    template <bool Dotted>
+    bool StepFixed(Joint &joint, int x1, int y1, int x2, int y2, bool drawsAlone, Run &run);
+    void StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, Run &run);
+    template <bool Dotted> void StepAndJoin(Joint &joint, Steps s, Run &run);
+    std::size_t StepWhole(std::span<const Point> points, std::size_t from, std::size_t to, int k);
     void Subdivide(PointF *points, int level);
 
     SpanWriter &out_;
     double xmin_, xmax_, ymin_, ymax_;
     bool dotted_;
     int patternOffset_ = 0;
-    Direction lastDir_ = NoDirection;
-    PixelPos lastPixel_;
-    bool lastAxisAligned_ = false;
+    Joint joint_;
     PointF current_;
     bool firstSegment_ = true;
     std::size_t passedOver_ = 0;

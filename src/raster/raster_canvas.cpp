@@ -283,14 +283,17 @@ void RasterCanvas::LineTo(int x, int y)
     run_.push_back(Point{x, y});
 }
 
+// As MoveTo and LineTo through the points, then Flush, without copying them
+// into the run first.
 void RasterCanvas::Polyline(std::span<const Point> points)
 {
     if (points.size() < 2)
         return;
-    MoveTo(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        LineTo(points[i].x, points[i].y);
     Flush();
+    if (!Unseen(points))
+        PenAlong(points, false, true);
+    run_.clear();
+    run_.push_back(points.back());
 }
 
 void RasterCanvas::Flush()

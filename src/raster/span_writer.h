@@ -93,31 +93,58 @@ public:
         buffer_.Row(y)[x] = pixel_;
         Touch(x, y, x + 1, y + 1);
     }
-    // The pixels of a line stepped one per row (vertical) or per column: at
-    // major positions from ... last, the minor coordinate minor >> 16 growing
-    // by inc at each step (16.16 fixed point). box holds them all, and Holds
-    // it, so no pixel is tested on its own.
-    void StepInside(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc,
-                    const PixelRect &box)
+    // Lines whose pixels are all known to land, for a caller that steps many
+    // in a row: it keeps what it needs by value, so that the caller's loop
+    // need not read the writer again after each pixel it writes. Valid while
+    // the writer's pixel, clip and masks stay as they are.
+    class Lines
     {
-        Pixel *const pixels = buffer_.Row(0);
-        const std::ptrdiff_t stride = buffer_.Stride();
-        const Pixel value = pixel_;
-        if (vertical) {
-            Pixel *row = pixels + std::ptrdiff_t(from) * stride;
-            for (int i = from; i <= last; ++i) {
-                row[minor >> 16] = value;
-                row += stride;
-                minor += inc;
-            }
-        } else {
-            for (int i = from; i <= last; ++i) {
-                pixels[std::ptrdiff_t(minor >> 16) * stride + i] = value;
-                minor += inc;
+    public:
+        explicit Lines(SpanWriter &writer)
+            : writer_(writer), pixels_(writer.buffer_.Row(0)), stride_(writer.buffer_.Stride()),
+              value_(writer.pixel_), cut_(writer.cut_), oneCut_(writer.cuts_.empty())
+        {
+        }
+        // As SpanWriter::Cut and Holds.
+        const PixelRect &Cut() const { return cut_; }
+        bool Holds(const PixelRect &box) const
+        {
+            return box.left >= cut_.left && box.right <= cut_.right && box.top >= cut_.top &&
+                   box.bottom <= cut_.bottom && (oneCut_ || writer_.HeldByACut(box));
+        }
+        // The pixels of a line stepped one per row (vertical) or per column:
+        // at major positions from ... last, the minor coordinate minor >> 16
+        // growing by inc at each step (16.16 fixed point). The caller has made
+        // sure that Holds their box, so no pixel is tested on its own, and
+        // adds the box to the writer's touched one (AddTouched), once for many
+        // lines if it likes.
+        void Step(bool vertical, int from, int last, std::int64_t minor, std::int64_t inc) const
+        {
+            if (vertical) {
+                Pixel *row = pixels_ + std::ptrdiff_t(from) * stride_;
+                for (int i = from; i <= last; ++i) {
+                    row[minor >> 16] = value_;
+                    row += stride_;
+                    minor += inc;
+                }
+            } else {
+                for (int i = from; i <= last; ++i) {
+                    pixels_[std::ptrdiff_t(minor >> 16) * stride_ + i] = value_;
+                    minor += inc;
+                }
             }
         }
-        Touch(box.left, box.top, box.right, box.bottom);
-    }
+
+    private:
+        SpanWriter &writer_;
+        Pixel *pixels_;
+        std::ptrdiff_t stride_;
+        Pixel value_;
+        PixelRect cut_;
+        bool oneCut_;
+    };
+    // Counts box as written (it must not be empty).
+    void AddTouched(const PixelRect &box) { Touch(box.left, box.top, box.right, box.bottom); }
     // Rows top ... bottom - 1 between left and right - 1, cut to the clip.
     void Block(int left, int top, int right, int bottom)
     {

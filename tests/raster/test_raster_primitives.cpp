@@ -33,6 +33,8 @@ private Q_SLOTS:
     void polylineInPiecesIsTheWholePolyline();
     void repeatsArePassedOverExactly_data();
     void repeatsArePassedOverExactly();
+    void runsStepAsSingleSegments_data();
+    void runsStepAsSingleSegments();
     void masksKeepWritesInside_data();
     void masksKeepWritesInside();
 };
@@ -562,6 +564,94 @@ void TestRasterPrimitives::repeatsArePassedOverExactly()
     stepper.Polygon(walk, scale, false);
     if (skips)
         QVERIFY(stepper.PassedOver() >= std::size_t(4 * Period));
+}
+
+void TestRasterPrimitives::runsStepAsSingleSegments_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("dotted");
+    QTest::addColumn<int>("reach"); // of a step; long ones leave the picture
+    QTest::addColumn<int>("back");  // one step in back that many turns back
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<int>("period"); // the walk repeats after that many points; 0: never
+    QTest::addColumn<int>("startX"); // where the walk starts, at y = 30; -25 is outside
+    QTest::newRow("short steps inside") << 1.0 << false << 3 << 3 << false << 0 << 45;
+    QTest::newRow("turning back at every step") << 1.0 << false << 6 << 1 << false << 0 << 45;
+    QTest::newRow("across the edges") << 1.0 << false << 40 << 3 << false << 0 << 45;
+    QTest::newRow("across the edges, closing") << 1.0 << false << 40 << 2 << true << 0 << 45;
+    QTest::newRow("closing, starting outside") << 1.0 << false << 40 << 2 << true << 0 << -25;
+    QTest::newRow("ratio 1.5, closing, starting outside")
+        << 1.5 << false << 40 << 2 << true << 0 << -25;
+    QTest::newRow("ratio 2") << 2.0 << false << 6 << 2 << true << 0 << 45;
+    QTest::newRow("ratio 2 across the edges") << 2.0 << false << 30 << 3 << false << 0 << 45;
+    QTest::newRow("ratio 3 across the edges") << 3.0 << false << 20 << 3 << false << 0 << 45;
+    QTest::newRow("ratio 1.5") << 1.5 << false << 6 << 2 << true << 0 << 45;
+    QTest::newRow("ratio 1.5 across the edges") << 1.5 << false << 40 << 3 << false << 0 << 45;
+    QTest::newRow("repeating, across the edges") << 1.0 << false << 30 << 3 << false << 37 << 45;
+    QTest::newRow("dotted") << 1.0 << true << 6 << 2 << false << 0 << 45;
+    QTest::newRow("dotted across the edges") << 2.0 << true << 40 << 3 << true << 0 << 45;
+}
+
+// Where its points are whole device pixels (at a whole-numbered ratio) a
+// polyline is stepped in runs of segments with the state kept aside, handing
+// over to single steps where a segment crosses an edge; other ratios and the
+// dotted pen step each segment alone. Either way it sets the pixels, and
+// reports the box, of its segments stepped one at a time (LineTo): random
+// walks with zero-length steps and steps back, crossing the picture's edges
+// and far beyond them, some of them repeating, some closing from outside
+// (where the first segment joins the last one's pixel although it starts
+// beyond the edge).
+void TestRasterPrimitives::runsStepAsSingleSegments()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, dotted);
+    QFETCH(int, reach);
+    QFETCH(int, back);
+    QFETCH(bool, closing);
+    QFETCH(int, period);
+    QFETCH(int, startX);
+    std::mt19937 random(23);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Point> walk{{startX, 30}};
+    for (int i = 0; i < 3000; ++i) {
+        const Point last = walk.back();
+        if (period > 0 && int(walk.size()) > period) {
+            walk.push_back(walk[walk.size() - std::size_t(period)]);
+        } else if (walk.size() >= 2 && pick(1, back) == 1) {
+            const Point before = walk[walk.size() - 2];
+            const int k = pick(1, 3); // back to where it came from, or a part or beyond
+            walk.push_back(
+                {last.x + (before.x - last.x) * k / 2, last.y + (before.y - last.y) * k / 2});
+        } else {
+            walk.push_back({last.x + pick(-reach, reach), last.y + pick(-reach, reach)});
+        }
+    }
+    if (closing)
+        walk.push_back(walk.front());
+
+    const raster::DeviceScale scale(raster::PainterScale(ratio));
+    const raster::PixelRect all{0, 0, int(90 * ratio), int(60 * ratio)};
+    raster::PixelBuffer runs(all.right, all.bottom), single(all.right, all.bottom);
+    runs.Fill(0xFFFFFFFFu);
+    single.Fill(0xFFFFFFFFu);
+    raster::SpanWriter runsOut(runs, all), singleOut(single, all);
+    runsOut.SetPixel(0xFF000000u);
+    singleOut.SetPixel(0xFF000000u);
+    raster::HairlineStepper(runsOut, all, dotted).Polygon(walk, scale, false);
+
+    const auto device = [&](std::size_t i) {
+        return scale.Map(raster::PointF{double(walk[i].x), double(walk[i].y)});
+    };
+    raster::HairlineStepper stepper(singleOut, all, dotted);
+    stepper.BeginSubpath(device(0), closing, device(walk.size() - 2), device(walk.size() - 1));
+    for (std::size_t i = 1; i < walk.size(); ++i)
+        stepper.LineTo(device(i));
+
+    for (int y = 0; y < all.bottom; ++y)
+        for (int x = 0; x < all.right; ++x)
+            if (runs.Row(y)[x] != single.Row(y)[x])
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+    QCOMPARE(runsOut.Touched(), singleOut.Touched());
 }
 
 QTEST_MAIN(TestRasterPrimitives)
