@@ -52,7 +52,8 @@ xdotool key Return
 zyk_wait_for_file "$out/saved.png"
 [ "$(head -c 8 "$out/saved.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     fail "the saved file is no PNG"
-grep -rqs "$out" "$XDG_CONFIG_HOME" || fail "the folder was not remembered"
+# The program writes the picture first and then its settings: wait for them.
+zyk_wait_until "remembering the folder in the settings" grep -rqs "$out" "$XDG_CONFIG_HOME"
 pass "saved a PNG and remembered its folder"
 
 differing=$(compare -metric AE "$out/saved.png" "$out/start-render.png" null: 2>&1 || true)

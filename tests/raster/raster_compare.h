@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 namespace zyk::test {
@@ -48,10 +49,15 @@ inline Difference Compare(const QImage &a, const QImage &b)
         d.count = -1;
         return d;
     }
+    // Rows that hold the same words are passed over whole (nearly all of
+    // them); a row that differs is counted pixel by pixel, its top bytes aside.
+    const int width = a.width();
     for (int y = 0; y < a.height(); ++y) {
         const auto *ra = reinterpret_cast<const quint32 *>(a.constScanLine(y));
         const auto *rb = reinterpret_cast<const quint32 *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
+        if (std::equal(ra, ra + width, rb))
+            continue;
+        for (int x = 0; x < width; ++x) {
             if (((ra[x] ^ rb[x]) & 0xFFFFFFu) == 0)
                 continue;
             if (d.count++ == 0)

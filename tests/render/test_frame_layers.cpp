@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -68,10 +69,12 @@ QImage WholePolylines(const std::vector<std::vector<Point>> &lines, std::size_t 
 // image; otherwise the first pixel that differs.
 QString LayerMismatch(const raster::PixelBuffer &layer, const QImage &image)
 {
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *want = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb got = layer.Row(y)[x] == 0 ? qRgb(0, 0, 0) : layer.Row(y)[x];
+        const auto *row = layer.Row(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb got = row[x] == 0 ? qRgb(0, 0, 0) : row[x];
             if (got != want[x])
                 return QStringLiteral("pixel (%1, %2) is %3, QPainter has %4")
                     .arg(x)
@@ -92,12 +95,16 @@ QString LaidOverMismatch(const raster::CurveLayer &layer, const QImage &image,
     frame.fill(Qt::black);
     raster::PixelBuffer pixels = PixelsOf(frame);
     layer.LayOver(pixels, area);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+        const auto *shown = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto *got = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
             const bool inside =
                 x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-            const QRgb want = inside ? image.pixel(x, y) : qRgb(0, 0, 0);
-            if (frame.pixel(x, y) != want)
+            // As QImage::pixel reads an RGB32 pixel: opaque, whatever its top byte.
+            const QRgb want = inside ? shown[x] | 0xFF000000u : qRgb(0, 0, 0);
+            if ((got[x] | 0xFF000000u) != want)
                 return QStringLiteral("laid over (%1, %2, %3, %4): pixel (%5, %6) is %7, not %8")
                     .arg(area.left)
                     .arg(area.top)
@@ -335,10 +342,15 @@ void TestFrameLayers::framesEqualTheWholeComposition()
         ComposeWholeFrame(expected, logical, ratio, whole, size, switches);
         QCOMPARE(frame.size(), expected.size());
         QCOMPARE(frame.devicePixelRatio(), ratio);
+        // A row that holds the same pixels is passed over whole; only a row
+        // that differs is searched for its first pixel.
+        const int width = frame.width();
         for (int y = 0; y < frame.height(); ++y) {
             const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
             const auto *got = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
-            for (int x = 0; x < frame.width(); ++x)
+            if (std::equal(want, want + width, got))
+                continue;
+            for (int x = 0; x < width; ++x)
                 if (want[x] != got[x])
                     QFAIL(
                         qPrintable(QStringLiteral("%1 at angle %2: pixel (%3, %4) is %5, the whole "

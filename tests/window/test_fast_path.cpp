@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 #include "render/frame_file.h"
@@ -87,11 +88,16 @@ QString Mismatch(TFInter &w)
             ->grabWindow(w.winId(), origin.x(), origin.y(), frame.width(), frame.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
+    // Rows whose three copies agree are passed over whole; a row that differs
+    // is searched for its first pixel.
+    const int width = expected.width();
     for (int y = 0; y < expected.height(); ++y) {
         const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
         const auto *got = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
         const auto *shown = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < expected.width(); ++x) {
+        if (std::equal(want, want + width, got) && std::equal(got, got + width, shown))
+            continue;
+        for (int x = 0; x < width; ++x) {
             if (want[x] != got[x])
                 return QStringLiteral("frame pixel (%1, %2) is %3, the full composition has %4")
                     .arg(x)
