@@ -31,6 +31,21 @@ constexpr double ToothDepth = 10.0;
 // Up to this many teeth the vertices live in a fixed buffer on the stack.
 constexpr int BufferedTeeth = 150;
 
+// Whether rounding v to a whole pixel may come out otherwise for a value
+// within margin of it: v lies that close to a half, or beyond the range that
+// RoundToPixel leaves unclamped (NaN included).
+inline bool NearRoundingEdge(double v, double margin)
+{
+    return !(std::fabs(v) < 99999.0) || !(std::fabs(v - std::nearbyint(v)) < 0.5 - margin);
+}
+
+// The vertices, each vertex(angle, radius) rounding cos and sin of the angle
+// times the radius plus the centre. The four of a tooth lie at a1 - flank,
+// a1 + flank, a2 - flank and a2 + flank with a2 = a1 + half pitch: their sines
+// and cosines are a1's turned on by the kept offsets, one sincos a tooth for
+// four. A vertex so turned lies within a few ulps of |a1| (in radians, times
+// the radius) of the one computed directly; where that may round otherwise,
+// near a half, it is computed directly.
 template <typename Sink>
 void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipRadius,
                    double startAngle, Sink &&sink)
@@ -42,13 +57,41 @@ void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipR
         sink(Point{RoundToPixel(std::cos(angle) * radius + wheelX),
                    RoundToPixel(wheelY - std::sin(angle) * radius)});
     };
+    // Far above the error: the angles' roundings (below 1e-15 of their size
+    // plus one full turn, a few of them) and the turns' (a few ulps).
+    const double margin = 1e-9 * (1.0 + std::fabs(tipRadius)) * (16.0 + std::fabs(startAngle));
+    if (!(margin < 1e-3) || !(std::fabs(flank) < 1.0)) {
+        for (std::int32_t k = 0; k < teeth; ++k) {
+            const double a1 = startAngle + 2.0 * k * halfPitch;
+            const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
+            vertex(a1 - flank, tipRadius);
+            vertex(a1 + flank, root);
+            vertex(a2 - flank, root);
+            vertex(a2 + flank, tipRadius);
+        }
+        return;
+    }
+    const double offsets[4] = {-flank, flank, halfPitch - flank, halfPitch + flank};
+    const double radii[4] = {tipRadius, root, root, tipRadius};
+    double offsetCos[4], offsetSin[4];
+    for (int i = 0; i < 4; ++i) {
+        offsetCos[i] = std::cos(offsets[i]);
+        offsetSin[i] = std::sin(offsets[i]);
+    }
     for (std::int32_t k = 0; k < teeth; ++k) {
         const double a1 = startAngle + 2.0 * k * halfPitch;
-        const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
-        vertex(a1 - flank, tipRadius);
-        vertex(a1 + flank, root);
-        vertex(a2 - flank, root);
-        vertex(a2 + flank, tipRadius);
+        const double c = std::cos(a1), s = std::sin(a1);
+        for (int i = 0; i < 4; ++i) {
+            const double x = (c * offsetCos[i] - s * offsetSin[i]) * radii[i] + wheelX;
+            const double y = wheelY - (s * offsetCos[i] + c * offsetSin[i]) * radii[i];
+            if (NearRoundingEdge(x, margin) || NearRoundingEdge(y, margin)) {
+                const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
+                vertex(i < 2 ? a1 + (i == 0 ? -flank : flank) : a2 + (i == 2 ? -flank : flank),
+                       radii[i]);
+            } else {
+                sink(Point{std::int32_t(std::nearbyint(x)), std::int32_t(std::nearbyint(y))});
+            }
+        }
     }
 }
 
