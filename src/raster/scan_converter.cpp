@@ -120,12 +120,38 @@ bool ScanConverter::FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int6
     return false;
 }
 
+// The edges in the order of their first rows: counted into their rows where
+// there are not many more rows than edges (an outline's edges mostly are), or
+// compared. Edges of one row may come in any order.
+void ScanConverter::SortByTop()
+{
+    int low = edges_.front().top, high = low;
+    for (const Edge &e : edges_) {
+        low = std::min(low, e.top);
+        high = std::max(high, e.top);
+    }
+    const std::size_t rows = std::size_t(std::int64_t(high) - low) + 1;
+    if (rows > 4 * edges_.size() + 1024) {
+        std::sort(edges_.begin(), edges_.end(),
+                  [](const Edge &a, const Edge &b) { return a.top < b.top; });
+        return;
+    }
+    starts_.assign(rows + 1, 0);
+    for (const Edge &e : edges_)
+        ++starts_[std::size_t(e.top - low) + 1];
+    for (std::size_t row = 1; row <= rows; ++row)
+        starts_[row] += starts_[row - 1];
+    sorted_.resize(edges_.size());
+    for (const Edge &e : edges_)
+        sorted_[starts_[std::size_t(e.top - low)]++] = e;
+    std::swap(edges_, sorted_);
+}
+
 void ScanConverter::Scan(FillRule rule, SpanWriter &out)
 {
     if (edges_.empty())
         return;
-    std::sort(edges_.begin(), edges_.end(),
-              [](const Edge &a, const Edge &b) { return a.top < b.top; });
+    SortByTop();
     const int mask = rule == FillRule::Winding ? ~0 : 1;
     active_.clear();
     // Only the rows where writes land are scanned. An edge steps by whole

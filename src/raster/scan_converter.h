@@ -60,9 +60,12 @@ private:
     void AddEdge(FixedPoint a, FixedPoint b);
     bool FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int64_t step, std::int64_t side,
                     int winding);
+    void SortByTop();
     void Scan(FillRule rule, SpanWriter &out);
 
     std::vector<Edge> edges_;
+    std::vector<Edge> sorted_;
+    std::vector<std::size_t> starts_;
     std::vector<Edge *> active_;
     int top_ = 0;
     int bottom_ = 0;
