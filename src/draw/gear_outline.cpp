@@ -126,4 +126,28 @@ void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double Wheel
     canvas.Polygon(std::span<const Point>(buffer.data(), count));
 }
 
+void GearOutlinePair(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
+                     double FirstTipRadius, Color SecondBrush, double SecondTipRadius,
+                     double StartAngle)
+{
+    if (Teeth <= 0) {
+        canvas.SetBrushColor(SecondBrush);
+        return;
+    }
+    if (Teeth > BufferedTeeth) {
+        canvas.PolygonPair(GearVertices(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle),
+                           SecondBrush,
+                           GearVertices(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle));
+        return;
+    }
+    std::array<Point, 4 * BufferedTeeth> first, second;
+    std::size_t firstCount = 0, secondCount = 0;
+    ForEachVertex(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle,
+                  [&](Point p) { first[firstCount++] = p; });
+    ForEachVertex(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle,
+                  [&](Point p) { second[secondCount++] = p; });
+    canvas.PolygonPair(std::span<const Point>(first.data(), firstCount), SecondBrush,
+                       std::span<const Point>(second.data(), secondCount));
+}
+
 } // namespace zyk

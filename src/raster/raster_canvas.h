@@ -65,6 +65,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const Point> vertices) override;
+    void PolygonPair(std::span<const Point> first, Color secondBrush,
+                     std::span<const Point> second) override;
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -131,6 +133,7 @@ private:
     Path path_;
     Path strokePath_;
     Outline outline_;
+    Outline secondOutline_;
 };
 
 } // namespace zyk::raster
