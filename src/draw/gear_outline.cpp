@@ -39,38 +39,24 @@ inline bool NearRoundingEdge(double v, double margin)
     return !(std::fabs(v) < 99999.0) || !(std::fabs(v - std::nearbyint(v)) < 0.5 - margin);
 }
 
-// The vertices, each vertex(angle, radius) rounding cos and sin of the angle
-// times the radius plus the centre. The four of a tooth lie at a1 - flank,
+// The 4 x teeth vertices into out, each the cosine and sine of its angle times
+// its radius plus the centre, rounded. The four of a tooth lie at a1 - flank,
 // a1 + flank, a2 - flank and a2 + flank with a2 = a1 + half pitch: their sines
 // and cosines are a1's turned on by the kept offsets, one sincos a tooth for
 // four. A vertex so turned lies within a few ulps of |a1| (in radians, times
 // the radius) of the one computed directly; where that may round otherwise,
-// near a half, it is computed directly.
-template <typename Sink>
-void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipRadius,
-                   double startAngle, Sink &&sink)
+// near a half, it is computed directly (and every one where the angle or the
+// flank is too large for the margin).
+void Vertices(std::int32_t teeth, double wheelX, double wheelY, double tipRadius, double startAngle,
+              Point *out)
 {
     const double halfPitch = std::numbers::pi / teeth;
     const double flank = 2.0 / tipRadius; // 2 pixels of arc at the tip circle
     const double root = tipRadius - ToothDepth;
-    auto vertex = [&](double angle, double radius) {
-        sink(Point{RoundToPixel(std::cos(angle) * radius + wheelX),
-                   RoundToPixel(wheelY - std::sin(angle) * radius)});
-    };
     // Far above the error: the angles' roundings (below 1e-15 of their size
     // plus one full turn, a few of them) and the turns' (a few ulps).
     const double margin = 1e-9 * (1.0 + std::fabs(tipRadius)) * (16.0 + std::fabs(startAngle));
-    if (!(margin < 1e-3) || !(std::fabs(flank) < 1.0)) {
-        for (std::int32_t k = 0; k < teeth; ++k) {
-            const double a1 = startAngle + 2.0 * k * halfPitch;
-            const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
-            vertex(a1 - flank, tipRadius);
-            vertex(a1 + flank, root);
-            vertex(a2 - flank, root);
-            vertex(a2 + flank, tipRadius);
-        }
-        return;
-    }
+    const bool turned = margin < 1e-3 && std::fabs(flank) < 1.0;
     const double offsets[4] = {-flank, flank, halfPitch - flank, halfPitch + flank};
     const double radii[4] = {tipRadius, root, root, tipRadius};
     double offsetCos[4], offsetSin[4];
@@ -80,17 +66,20 @@ void ForEachVertex(std::int32_t teeth, double wheelX, double wheelY, double tipR
     }
     for (std::int32_t k = 0; k < teeth; ++k) {
         const double a1 = startAngle + 2.0 * k * halfPitch;
-        const double c = std::cos(a1), s = std::sin(a1);
-        for (int i = 0; i < 4; ++i) {
-            const double x = (c * offsetCos[i] - s * offsetSin[i]) * radii[i] + wheelX;
-            const double y = wheelY - (s * offsetCos[i] + c * offsetSin[i]) * radii[i];
-            if (NearRoundingEdge(x, margin) || NearRoundingEdge(y, margin)) {
-                const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
-                vertex(i < 2 ? a1 + (i == 0 ? -flank : flank) : a2 + (i == 2 ? -flank : flank),
-                       radii[i]);
-            } else {
-                sink(Point{std::int32_t(std::nearbyint(x)), std::int32_t(std::nearbyint(y))});
+        const double c = turned ? std::cos(a1) : 0.0, s = turned ? std::sin(a1) : 0.0;
+        for (int i = 0; i < 4; ++i, ++out) {
+            if (turned) {
+                const double x = (c * offsetCos[i] - s * offsetSin[i]) * radii[i] + wheelX;
+                const double y = wheelY - (s * offsetCos[i] + c * offsetSin[i]) * radii[i];
+                if (!NearRoundingEdge(x, margin) && !NearRoundingEdge(y, margin)) {
+                    *out = Point{std::int32_t(std::nearbyint(x)), std::int32_t(std::nearbyint(y))};
+                    continue;
+                }
             }
+            const double a2 = startAngle + (2.0 * k + 1.0) * halfPitch;
+            const double angle = (i < 2 ? a1 : a2) + (i % 2 == 0 ? -flank : flank);
+            *out = Point{RoundToPixel(std::cos(angle) * radii[i] + wheelX),
+                         RoundToPixel(wheelY - std::sin(angle) * radii[i])};
         }
     }
 }
@@ -104,8 +93,8 @@ std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY
     if (Teeth <= 0)
         return out;
     Teeth = std::min(Teeth, MaxTeeth);
-    out.reserve(std::size_t(Teeth) * 4);
-    ForEachVertex(Teeth, WheelX, WheelY, TipRadius, StartAngle, [&](Point p) { out.push_back(p); });
+    out.resize(std::size_t(Teeth) * 4);
+    Vertices(Teeth, WheelX, WheelY, TipRadius, StartAngle, out.data());
     return out;
 }
 
@@ -120,10 +109,8 @@ void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double Wheel
     }
     // Called several times per animation frame: keep it free of allocations.
     std::array<Point, 4 * BufferedTeeth> buffer;
-    std::size_t count = 0;
-    ForEachVertex(Teeth, WheelX, WheelY, TipRadius, StartAngle,
-                  [&](Point p) { buffer[count++] = p; });
-    canvas.Polygon(std::span<const Point>(buffer.data(), count));
+    Vertices(Teeth, WheelX, WheelY, TipRadius, StartAngle, buffer.data());
+    canvas.Polygon(std::span<const Point>(buffer.data(), std::size_t(Teeth) * 4));
 }
 
 void GearOutlinePair(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
@@ -141,13 +128,11 @@ void GearOutlinePair(Canvas &canvas, std::int32_t Teeth, double WheelX, double W
         return;
     }
     std::array<Point, 4 * BufferedTeeth> first, second;
-    std::size_t firstCount = 0, secondCount = 0;
-    ForEachVertex(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle,
-                  [&](Point p) { first[firstCount++] = p; });
-    ForEachVertex(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle,
-                  [&](Point p) { second[secondCount++] = p; });
-    canvas.PolygonPair(std::span<const Point>(first.data(), firstCount), SecondBrush,
-                       std::span<const Point>(second.data(), secondCount));
+    Vertices(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle, first.data());
+    Vertices(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle, second.data());
+    const std::size_t count = std::size_t(Teeth) * 4;
+    canvas.PolygonPair(std::span<const Point>(first.data(), count), SecondBrush,
+                       std::span<const Point>(second.data(), count));
 }
 
 } // namespace zyk
