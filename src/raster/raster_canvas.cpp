@@ -264,7 +264,8 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
         exact_ = false;
     } else {
         writer_.SetPixel(brush_);
-        scan_.Fill(outline_, writer_.Clip(), writer_);
+        // With PolygonPair's second, which is filled over this next.
+        scan_.Fill(outline_, writer_.Clip(), writer_, hole_);
     }
     PenAlong(vertices, true, false);
 }
@@ -272,30 +273,21 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
 // The first polygon's brush goes where it and the second differ in odd-even
 // (both outlines as one), not under the second, which is filled over it
 // after the first's pen, as the two calls draw it: a pixel of the second ends
-// in its brush either way, and one outside it keeps what the first drew.
+// in its brush either way, and one outside it keeps what the first drew. A
+// second polygon that Polygon would not fill from its outline (too few
+// vertices, a rectangle, unseen, beyond the coordinate limit) leaves the pair
+// to the two calls.
 void RasterCanvas::PolygonPair(std::span<const Point> first, Color secondBrush,
                                std::span<const Point> second)
 {
     Flush();
-    if (first.size() < 3 || second.size() < 3 || IsRectangle(first) || IsRectangle(second) ||
-        Unseen(first) || Unseen(second) ||
-        !mapper_.MapPolygon(second, FillRule::OddEven, secondOutline_) ||
-        !mapper_.MapPolygon(first, FillRule::OddEven, outline_)) {
-        Canvas::PolygonPair(first, secondBrush, second);
-        return;
-    }
-    const int offset = int(outline_.Points.size());
-    outline_.Points.insert(outline_.Points.end(), secondOutline_.Points.begin(),
-                           secondOutline_.Points.end());
-    for (const int end : secondOutline_.Ends)
-        outline_.Ends.push_back(end + offset);
-    writer_.SetPixel(brush_);
-    scan_.Fill(outline_, writer_.Clip(), writer_);
-    PenAlong(first, true, false);
-    brush_ = PixelOf(secondBrush);
-    writer_.SetPixel(brush_);
-    scan_.Fill(secondOutline_, writer_.Clip(), writer_);
-    PenAlong(second, true, false);
+    if (second.size() >= 3 && !IsRectangle(second) && !Unseen(second) &&
+        mapper_.MapPolygon(second, FillRule::OddEven, secondOutline_))
+        hole_ = &secondOutline_;
+    Polygon(first);
+    hole_ = nullptr;
+    SetBrushColor(secondBrush);
+    Polygon(second);
 }
 
 void RasterCanvas::MoveTo(int x, int y)

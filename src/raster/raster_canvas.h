@@ -133,7 +133,10 @@ private:
     Path path_;
     Path strokePath_;
     Outline outline_;
+    // The outline of PolygonPair's second polygon, and whether Polygon leaves
+    // its inside out of the first's fill.
     Outline secondOutline_;
+    const Outline *hole_ = nullptr;
 };
 
 } // namespace zyk::raster

@@ -12,15 +12,19 @@ constexpr std::int64_t Half = One / 2;
 
 } // namespace
 
-void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out)
+void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out,
+                         const Outline *also)
 {
     const std::vector<FixedPoint> &p = outline.Points;
     if (p.size() < 3 || outline.Ends.empty() || clip.IsEmpty())
         return;
+    const Outline *const parts[] = {&outline, also};
     std::int64_t minY = p[0].y, maxY = p[0].y;
-    for (const FixedPoint &v : p) {
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
+    for (const Outline *part : parts) {
+        for (const FixedPoint &v : part != nullptr ? part->Points : p) {
+            minY = std::min(minY, v.y);
+            maxY = std::max(maxY, v.y);
+        }
     }
     // Rows whose centres the outline's height reaches.
     top_ = std::max(clip.top, int((minY + 32) >> 6));
@@ -31,11 +35,15 @@ void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWrit
     rightFP_ = std::int64_t(clip.right) * One;
 
     edges_.clear();
-    std::size_t first = 0;
-    for (const int end : outline.Ends) {
-        for (std::size_t j = first; j < std::size_t(end); ++j)
-            AddEdge(p[j], p[j + 1]);
-        first = std::size_t(end) + 1;
+    for (const Outline *part : parts) {
+        if (part == nullptr)
+            continue;
+        std::size_t first = 0;
+        for (const int end : part->Ends) {
+            for (std::size_t j = first; j < std::size_t(end); ++j)
+                AddEdge(part->Points[j], part->Points[j + 1]);
+            first = std::size_t(end) + 1;
+        }
     }
     Scan(outline.Rule, out);
 }
@@ -127,38 +135,12 @@ bool ScanConverter::FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int6
     return false;
 }
 
-// The edges in the order of their first rows: counted into their rows where
-// there are not many more rows than edges (an outline's edges mostly are), or
-// compared. Edges of one row may come in any order.
-void ScanConverter::SortByTop()
-{
-    int low = edges_.front().top, high = low;
-    for (const Edge &e : edges_) {
-        low = std::min(low, e.top);
-        high = std::max(high, e.top);
-    }
-    const std::size_t rows = std::size_t(std::int64_t(high) - low) + 1;
-    if (rows > 4 * edges_.size() + 1024) {
-        std::sort(edges_.begin(), edges_.end(),
-                  [](const Edge &a, const Edge &b) { return a.top < b.top; });
-        return;
-    }
-    starts_.assign(rows + 1, 0);
-    for (const Edge &e : edges_)
-        ++starts_[std::size_t(e.top - low) + 1];
-    for (std::size_t row = 1; row <= rows; ++row)
-        starts_[row] += starts_[row - 1];
-    sorted_.resize(edges_.size());
-    for (const Edge &e : edges_)
-        sorted_[starts_[std::size_t(e.top - low)]++] = e;
-    std::swap(edges_, sorted_);
-}
-
 void ScanConverter::Scan(FillRule rule, SpanWriter &out)
 {
     if (edges_.empty())
         return;
-    SortByTop();
+    std::sort(edges_.begin(), edges_.end(),
+              [](const Edge &a, const Edge &b) { return a.top < b.top; });
     const int mask = rule == FillRule::Winding ? ~0 : 1;
     active_.clear();
     // Only the rows where writes land are scanned. An edge steps by whole

@@ -45,8 +45,10 @@ struct Outline
 class ScanConverter
 {
 public:
-    // Fills outline within clip (which lies within the writer's buffer).
-    void Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out);
+    // Fills outline within clip (which lies within the writer's buffer). With
+    // also, its contours are taken with the outline's, by the outline's rule.
+    void Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out,
+              const Outline *also = nullptr);
 
 private:
     struct Edge
@@ -60,12 +62,9 @@ private:
     void AddEdge(FixedPoint a, FixedPoint b);
     bool FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int64_t step, std::int64_t side,
                     int winding);
-    void SortByTop();
     void Scan(FillRule rule, SpanWriter &out);
 
     std::vector<Edge> edges_;
-    std::vector<Edge> sorted_;
-    std::vector<std::size_t> starts_;
     std::vector<Edge *> active_;
     int top_ = 0;
     int bottom_ = 0;

@@ -299,8 +299,7 @@ const std::vector<Case> &Cases()
          }},
         {"few edges over many rows, and a toothed wheel", Picture(60, 1400),
          [](Canvas &c) {
-             // Tops far apart for few edges are sorted by comparing, a
-             // wheel's many edges by counting them into their rows.
+             // Few edges over many rows, then a wheel's many short ones.
              c.SetBrushColor(colors::LightGrey);
              const Point tall[] = {{5, 2}, {55, 1390}, {8, 1395}, {30, 700}};
              c.Polygon(tall);
