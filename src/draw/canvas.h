@@ -106,16 +106,6 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // Closed from the last vertex back to the first; filled and outlined.
     virtual void Polygon(std::span<const Point> vertices) = 0;
-    // Two polygons, the second over the first in another brush: the same as
-    // Polygon(first), SetBrushColor(secondBrush), Polygon(second). A canvas may
-    // draw the pair at once, so as not to fill what the second covers twice.
-    virtual void PolygonPair(std::span<const Point> first, Color secondBrush,
-                             std::span<const Point> second)
-    {
-        Polygon(first);
-        SetBrushColor(secondBrush);
-        Polygon(second);
-    }
 
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;

@@ -113,26 +113,4 @@ void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double Wheel
     canvas.Polygon(std::span<const Point>(buffer.data(), std::size_t(Teeth) * 4));
 }
 
-void GearOutlinePair(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
-                     double FirstTipRadius, Color SecondBrush, double SecondTipRadius,
-                     double StartAngle)
-{
-    if (Teeth <= 0) {
-        canvas.SetBrushColor(SecondBrush);
-        return;
-    }
-    if (Teeth > BufferedTeeth) {
-        canvas.PolygonPair(GearVertices(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle),
-                           SecondBrush,
-                           GearVertices(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle));
-        return;
-    }
-    std::array<Point, 4 * BufferedTeeth> first, second;
-    Vertices(Teeth, WheelX, WheelY, FirstTipRadius, StartAngle, first.data());
-    Vertices(Teeth, WheelX, WheelY, SecondTipRadius, StartAngle, second.data());
-    const std::size_t count = std::size_t(Teeth) * 4;
-    canvas.PolygonPair(std::span<const Point>(first.data(), count), SecondBrush,
-                       std::span<const Point>(second.data(), count));
-}
-
 } // namespace zyk

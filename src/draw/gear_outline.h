@@ -30,11 +30,4 @@ std::vector<Point> GearVertices(std::int32_t Teeth, double WheelX, double WheelY
 void GearOutline(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY, double TipRadius,
                  double StartAngle);
 
-// Two outlines of one wheel, the second (tip radius SecondTipRadius) over the
-// first in SecondBrush: a toothed ring and its cut-out, through
-// Canvas::PolygonPair.
-void GearOutlinePair(Canvas &canvas, std::int32_t Teeth, double WheelX, double WheelY,
-                     double FirstTipRadius, Color SecondBrush, double SecondTipRadius,
-                     double StartAngle);
-
 } // namespace zyk

@@ -117,8 +117,10 @@ void DrawFixedWheel(const FrameContext &frame, const SceneLayout &g)
         c.SetBrushColor(colors::White);
         GearOutline(c, nR, x, y, R, 0.0);
         break;
-    case CurveMode::BothCurves: // a ring with teeth on both sides
-        GearOutlinePair(c, nR, x, y, R + 10, colors::White, R, 0.0);
+    case CurveMode::BothCurves:
+        GearOutline(c, nR, x, y, R + 10, 0.0);
+        c.SetBrushColor(colors::White);
+        GearOutline(c, nR, x, y, R, 0.0);
         break;
     }
 }

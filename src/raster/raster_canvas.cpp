@@ -264,30 +264,9 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
         exact_ = false;
     } else {
         writer_.SetPixel(brush_);
-        // With PolygonPair's second, which is filled over this next.
-        scan_.Fill(outline_, writer_.Clip(), writer_, hole_);
+        scan_.Fill(outline_, writer_.Clip(), writer_);
     }
     PenAlong(vertices, true, false);
-}
-
-// The first polygon's brush goes where it and the second differ in odd-even
-// (both outlines as one), not under the second, which is filled over it
-// after the first's pen, as the two calls draw it: a pixel of the second ends
-// in its brush either way, and one outside it keeps what the first drew. A
-// second polygon that Polygon would not fill from its outline (too few
-// vertices, a rectangle, unseen, beyond the coordinate limit) leaves the pair
-// to the two calls.
-void RasterCanvas::PolygonPair(std::span<const Point> first, Color secondBrush,
-                               std::span<const Point> second)
-{
-    Flush();
-    if (second.size() >= 3 && !IsRectangle(second) && !Unseen(second) &&
-        mapper_.MapPolygon(second, FillRule::OddEven, secondOutline_))
-        hole_ = &secondOutline_;
-    Polygon(first);
-    hole_ = nullptr;
-    SetBrushColor(secondBrush);
-    Polygon(second);
 }
 
 void RasterCanvas::MoveTo(int x, int y)

@@ -65,8 +65,6 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const Point> vertices) override;
-    void PolygonPair(std::span<const Point> first, Color secondBrush,
-                     std::span<const Point> second) override;
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -133,10 +131,6 @@ private:
     Path path_;
     Path strokePath_;
     Outline outline_;
-    // The outline of PolygonPair's second polygon, and whether Polygon leaves
-    // its inside out of the first's fill.
-    Outline secondOutline_;
-    const Outline *hole_ = nullptr;
 };
 
 } // namespace zyk::raster

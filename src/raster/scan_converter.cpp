@@ -12,19 +12,15 @@ constexpr std::int64_t Half = One / 2;
 
 } // namespace
 
-void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out,
-                         const Outline *also)
+void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out)
 {
     const std::vector<FixedPoint> &p = outline.Points;
     if (p.size() < 3 || outline.Ends.empty() || clip.IsEmpty())
         return;
-    const Outline *const parts[] = {&outline, also};
     std::int64_t minY = p[0].y, maxY = p[0].y;
-    for (const Outline *part : parts) {
-        for (const FixedPoint &v : part != nullptr ? part->Points : p) {
-            minY = std::min(minY, v.y);
-            maxY = std::max(maxY, v.y);
-        }
+    for (const FixedPoint &v : p) {
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
     }
     // Rows whose centres the outline's height reaches.
     top_ = std::max(clip.top, int((minY + 32) >> 6));
@@ -35,15 +31,11 @@ void ScanConverter::Fill(const Outline &outline, const PixelRect &clip, SpanWrit
     rightFP_ = std::int64_t(clip.right) * One;
 
     edges_.clear();
-    for (const Outline *part : parts) {
-        if (part == nullptr)
-            continue;
-        std::size_t first = 0;
-        for (const int end : part->Ends) {
-            for (std::size_t j = first; j < std::size_t(end); ++j)
-                AddEdge(part->Points[j], part->Points[j + 1]);
-            first = std::size_t(end) + 1;
-        }
+    std::size_t first = 0;
+    for (const int end : outline.Ends) {
+        for (std::size_t j = first; j < std::size_t(end); ++j)
+            AddEdge(p[j], p[j + 1]);
+        first = std::size_t(end) + 1;
     }
     Scan(outline.Rule, out);
 }

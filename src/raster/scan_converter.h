@@ -45,10 +45,8 @@ struct Outline
 class ScanConverter
 {
 public:
-    // Fills outline within clip (which lies within the writer's buffer). With
-    // also, its contours are taken with the outline's, by the outline's rule.
-    void Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out,
-              const Outline *also = nullptr);
+    // Fills outline within clip (which lies within the writer's buffer).
+    void Fill(const Outline &outline, const PixelRect &clip, SpanWriter &out);
 
 private:
     struct Edge

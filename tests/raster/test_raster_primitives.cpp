@@ -311,24 +311,6 @@ const std::vector<Case> &Cases()
              }
              c.Polygon(wheel);
          }},
-        {"polygon pairs: a ring, crossing ones, past the sides", Picture(150, 110),
-         [](Canvas &c) {
-             // Drawn at once: the first's brush only where the second does not
-             // fill over it; the second also reaches beyond the first.
-             c.SetBrushColor(colors::Red);
-             c.Rectangle(0, 50, 150, 60);
-             c.SetBrushColor(colors::LightGrey);
-             c.PolygonPair(Spikes(45, 45, 12, 40, 14), colors::White, Spikes(45, 45, 12, 30, 9));
-             c.SetBrushColor(colors::Silver);
-             const Point cross[] = {{90, 10}, {148, 30}, {100, 60}};
-             const Point over[] = {{120, 5}, {160, 80}, {85, 45}, {110, 35}};
-             c.PolygonPair(cross, colors::Blue, over);
-             c.SetPenWidth(3);
-             c.PolygonPair(Spikes(-5, 95, 8, 30, 10), colors::LightYellow,
-                           Spikes(-5, 95, 8, 20, 6));
-             const Point box[] = {{60, 70}, {90, 70}, {90, 100}, {60, 100}};
-             c.PolygonPair(Spikes(75, 85, 6, 20, 8), colors::Navy, box);
-         }},
         {"one-pixel picture", Picture(1, 1),
          [](Canvas &c) {
              c.SetBrushColor(colors::Red);
