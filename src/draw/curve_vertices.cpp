@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <numeric>
 
@@ -46,19 +47,32 @@ inline PixelPair RoundNear(Pair v)
 }
 
 // Whether a coordinate pair lies within margin of a value where rounding to a
-// whole pixel changes (a half), or outside the range rounded by the shift.
-// Both lanes at once, as RoundNear rounds them.
-inline bool NearRoundingEdge(Pair v, double margin)
+// whole pixel changes (a half), or outside the range rounded by the shift (NaN
+// included). Both lanes at once, as RoundNear rounds them, the magnitudes
+// taken by clearing the sign bits. Where it does not, the pair rounds to whole,
+// which it is given: (v + shift) - shift.
+inline bool NearRoundingEdge(Pair v, Pair whole, double margin)
+{
+    using Bits = std::int64_t __attribute__((vector_size(16)));
+    const Bits magnitude = {INT64_MAX, INT64_MAX};
+    const Pair off = Pair(Bits(v - whole) & magnitude); // 0 ... 0.5
+    const Pair size = Pair(Bits(v) & magnitude);
+    const Pair edge = {0.5 - margin, 0.5 - margin};
+    const Pair range = {99999.0, 99999.0};
+    const Bits inside = (off < edge) & (size < range);
+    return (inside[0] & inside[1]) == 0;
+}
+
+inline Pair Whole(Pair v)
 {
     constexpr double Shift = 6755399441055744.0; // 1.5 * 2^52
     const Pair shift = {Shift, Shift};
-    const Pair whole = (v + shift) - shift;
-    const Pair off = v - whole; // -0.5 ... 0.5
-    const Pair half = {0.5, 0.5};
-    const Pair distance = half - (off < 0.0 ? -off : off);
-    const Pair size = v < 0.0 ? -v : v;
-    const auto near = (distance <= margin) | !(size < 99999.0);
-    return near[0] != 0 || near[1] != 0;
+    return (v + shift) - shift;
+}
+
+inline bool NearRoundingEdge(Pair v, double margin)
+{
+    return NearRoundingEdge(v, Whole(v), margin);
 }
 
 } // namespace
@@ -126,37 +140,47 @@ void CurveVertices::Use(const SceneLayout &layout, const CurvePlacement &curve)
 
 // sin and cos of k i degrees for i up to count - 1, for the first turn's
 // vertices, which need them only within far less than the margin that decides
-// where a vertex is computed exactly (UpTo): every 64th pair is computed as the
-// scene computes it, those between by turning the last one on by k degrees.
-// Each turn adds an error of a few ulps, so after at most 63 the pair lies
-// within 1e-13 of sin and cos of the angle i fl(k) exactly; the scene's angle
-// differs from that only by its roundings (of k i and of the conversion to
-// radians, each below 4e-11 radians while k i stays below 2^24 degrees).
-// Beyond, each pair is computed.
+// where a vertex is computed exactly (UpTo): the pair of every 64th i is
+// computed as the scene computes it, those between by turning it on by k j
+// degrees (j = 1 ... 63, kept per ratio), each with no dependence on the one
+// before it, so the compiler can take several at once. A pair so turned lies
+// within a few ulps of sin and cos of the angle fl(k b) + fl(k j); that differs
+// from the scene's angle only by roundings (of k i, k b, k j and of the
+// conversion to radians, each below 4e-11 radians while k i stays below 2^24
+// degrees). Beyond, each pair is computed.
 void CurveVertices::KeepTurnsK(std::size_t count)
 {
     const std::size_t kept = now_.sinK.size();
     if (count <= kept)
         return;
     const double k = now_.ratio;
-    double stepSin, stepCos;
-    WholeDegreeTrig::Direct(k, stepSin, stepCos);
+    if (now_.blockRatio != k || !now_.blockKnown) {
+        for (std::size_t j = 0; j < BlockTurns; ++j)
+            WholeDegreeTrig::Direct(k * double(j), now_.blockSin[j], now_.blockCos[j]);
+        now_.blockRatio = k;
+        now_.blockKnown = true;
+    }
     const double limit = std::ldexp(1.0, 24);
     now_.sinK.resize(count);
     now_.cosK.resize(count);
     double *sines = now_.sinK.data();
     double *cosines = now_.cosK.data();
-    double s = kept > 0 ? sines[kept - 1] : 0.0, c = kept > 0 ? cosines[kept - 1] : 1.0;
-    for (std::size_t i = kept; i < count; ++i) {
-        if (i % 64 == 0 || !(std::fabs(k * double(i)) < limit)) {
-            WholeDegreeTrig::Direct(k * double(i), s, c);
-        } else {
-            const double turnedSin = s * stepCos + c * stepSin;
-            c = c * stepCos - s * stepSin;
-            s = turnedSin;
+    const double *blockSin = now_.blockSin.data();
+    const double *blockCos = now_.blockCos.data();
+    for (std::size_t b = kept / BlockTurns * BlockTurns; b < count; b += BlockTurns) {
+        const std::size_t from = std::max(b, kept), to = std::min(b + BlockTurns, count);
+        if (!(std::fabs(k * double(b + BlockTurns)) < limit)) {
+            for (std::size_t i = from; i < to; ++i)
+                WholeDegreeTrig::Direct(k * double(i), sines[i], cosines[i]);
+            continue;
         }
-        sines[i] = s;
-        cosines[i] = c;
+        double s, c;
+        WholeDegreeTrig::Direct(k * double(b), s, c);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t j = i - b; // j = 0 gives s and c unchanged
+            sines[i] = s * blockCos[j] + c * blockSin[j];
+            cosines[i] = c * blockCos[j] - s * blockSin[j];
+        }
     }
 }
 
@@ -209,15 +233,37 @@ std::span<const Point> CurveVertices::UpTo(int n, WholeDegreeTrig &trig)
     // The kept sines and cosines of k j are off by far less than the margin:
     // a vertex not near a rounding edge rounds as the computed one would, and
     // the few near it are computed.
-    for (std::size_t j = from; j < first; ++j) {
-        Pair v = exact(j, true);
-        if (NearRoundingEdge(v, now_.edgeMargin)) {
-            v = exact(j);
-            if (period > 0)
-                now_.uncertain.push_back(j);
-        }
-        const PixelPair p = RoundNear(v);
+    auto nearEdge = [&](std::size_t j) {
+        if (period > 0)
+            now_.uncertain.push_back(j);
+        const PixelPair p = RoundNear(exact(j));
         out[j] = Point{p[0], p[1]};
+    };
+    if (sines != nullptr && first <= keptK) {
+        // exact(j, true) with the table lookups unchecked; a pair away from
+        // every rounding edge is finite and within the clamp, so it rounds to
+        // its whole values as RoundNear would round it.
+        for (std::size_t j = from; j < first; ++j) {
+            const Pair v =
+                origin + radius * Pair{cosines[j], sines[j]} - d * Pair{cosK[j], sinK[j]};
+            const Pair whole = Whole(v);
+            if (NearRoundingEdge(v, whole, now_.edgeMargin)) {
+                nearEdge(j);
+                continue;
+            }
+            const PixelPair p = __builtin_convertvector(whole, PixelPair);
+            out[j] = Point{p[0], p[1]};
+        }
+    } else {
+        for (std::size_t j = from; j < first; ++j) {
+            const Pair v = exact(j, true);
+            if (NearRoundingEdge(v, now_.edgeMargin)) {
+                nearEdge(j);
+                continue;
+            }
+            const PixelPair p = RoundNear(v);
+            out[j] = Point{p[0], p[1]};
+        }
     }
     // Later turns: the sines and cosines of i and k i degrees and of those less
     // a period differ in their last bits only, so each vertex rounds as its twin

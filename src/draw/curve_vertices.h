@@ -8,6 +8,7 @@
 
 #include "draw/rolling_circle_scene.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -81,6 +82,7 @@ public:
 
 private:
     void KeepTurnsK(std::size_t count);
+    static constexpr std::size_t BlockTurns = 64;
 
     struct Key
     {
@@ -107,6 +109,12 @@ private:
         double ratio = 0.0;
         std::vector<double> sinK;
         std::vector<double> cosK;
+        // sin and cos of k j degrees for j = 0 ... BlockTurns - 1, the turns
+        // within a block of KeepTurnsK.
+        double blockRatio = 0.0;
+        bool blockKnown = false;
+        std::array<double, BlockTurns> blockSin{};
+        std::array<double, BlockTurns> blockCos{};
     };
     // The vertices in use, and those of the parameters used before: a slider
     // going back and forth finds them again.

@@ -63,6 +63,13 @@ void ScanConverter::AddEdge(FixedPoint a, FixedPoint b)
     const std::int64_t step = std::int64_t(slope * 65536.);
     std::int64_t x = ax + ((step * (std::int64_t(top) * One + Half - a.y * 1024)) >> 16);
 
+    // Most edges lie strictly between the sides, where there is nothing to
+    // fold.
+    const std::int64_t last = x + step * (bottom - top);
+    if (std::min(x, last) > leftFP_ && std::max(x, last) < rightFP_) {
+        edges_.push_back({x, step, top, bottom, winding});
+        return;
+    }
     if (FoldAtSide(x, top, bottom, step, leftFP_, winding))
         return;
     if (FoldAtSide(x, top, bottom, step, rightFP_, winding))

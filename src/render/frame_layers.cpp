@@ -318,9 +318,12 @@ void LayeredFrame::ComposeWhole(QImage &frame, LessonState &state, const FrameSi
 {
     raster::PixelBuffer pixels = PixelsOf(frame);
     PainterTextFrontEnd text(frame, FrameClip(QSize(size.PanelWidth, size.PanelHeight)));
+    const PixelRect whole{0, 0, frame.width(), frame.height()};
     if (fixedValid_) {
-        fixed_.CopyTo(frame, PixelRect{0, 0, frame.width(), frame.height()});
-    } else {
+        fixed_.CopyTo(frame, whole);
+    } else if (!(clip_ == whole)) {
+        // The fixed layer's white clear covers the clip; only what lies
+        // beyond it needs filling first.
         pixels.Fill(raster::PixelOf(colors::White));
     }
     raster::RasterCanvas canvas(pixels, scale_, clip_, &text);

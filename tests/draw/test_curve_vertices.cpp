@@ -140,6 +140,41 @@ private Q_SLOTS:
         QCOMPARE(FirstMismatch(toggled, trig, wider, n, {n}), -1);
     }
 
+    // A drag of the fixed radius: the ratio changes with every value, the
+    // offset now and then, and values come back; one set of kept vertices
+    // serves the whole drag, as in the window.
+    void sameAsSceneInADrag_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<double>("ySign");
+        QTest::addColumn<QList<int>>("distances");
+
+        QTest::newRow("epicycloid, outer 200, down and back")
+            << 200 << 200 << 1.0 << QList<int>{500, 499, 497, 496, 493, 497, 499, 500};
+        QTest::newRow("hypocycloid, outer 200, closing values between")
+            << 200 << 200 << -1.0 << QList<int>{100, 99, 97, 96, 95, 80, 100};
+        QTest::newRow("epicycloid, outer 50, offset out")
+            << 50 << 90 << 1.0 << QList<int>{350, 349, 347, 350, 346};
+    }
+    void sameAsSceneInADrag()
+    {
+        QFETCH(int, r);
+        QFETCH(int, d);
+        QFETCH(double, ySign);
+        QFETCH(QList<int>, distances);
+        CurveVertices vertices;
+        WholeDegreeTrig trig;
+        for (const int distance : distances) {
+            const Setting s{400, 330, r, d, double(distance), ySign};
+            QCOMPARE(FirstMismatch(vertices, trig, s, 5760, {5760}), -1);
+            // The offset's next value keeps the ratio and its sines.
+            Setting offset = s;
+            offset.d = d + 1;
+            QCOMPARE(FirstMismatch(vertices, trig, offset, 5760, {100, 1}), -1);
+        }
+    }
+
     // A fixed sample of random settings in and beyond the lesson's range
     // (scales up to 8192 pixels wide).
     void sameAsSceneOnRandomSettings()

@@ -73,6 +73,27 @@ std::vector<std::vector<Point>> Curves(const RecordingCanvas &c, int count)
     return lines;
 }
 
+// A gear outline's vertices computed one by one: four sines and cosines a
+// tooth, each vertex rounded on its own.
+std::vector<Point> GearVerticesOneByOne(int teeth, double x, double y, double tip, double start)
+{
+    std::vector<Point> out;
+    const double halfPitch = std::numbers::pi / teeth, flank = 2.0 / tip, root = tip - 10.0;
+    auto vertex = [&](double angle, double radius) {
+        out.push_back(Point{RoundToPixel(std::cos(angle) * radius + x),
+                            RoundToPixel(y - std::sin(angle) * radius)});
+    };
+    for (int k = 0; k < teeth; ++k) {
+        const double a1 = start + 2.0 * k * halfPitch;
+        const double a2 = start + (2.0 * k + 1.0) * halfPitch;
+        vertex(a1 - flank, tip);
+        vertex(a1 + flank, root);
+        vertex(a2 - flank, root);
+        vertex(a2 + flank, tip);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestScene : public QObject
@@ -94,6 +115,8 @@ private Q_SLOTS:
     void teethCount();
     void gearVertices_data();
     void gearVertices();
+    void gearVerticesAsComputed_data();
+    void gearVerticesAsComputed();
     void gearScene();
     void grids();
     void recordingReplaysEveryCall();
@@ -324,6 +347,58 @@ void TestScene::gearVertices()
     QCOMPARE(c.ops.size(), std::size_t(count > 0 ? 1 : 0)); // one polygon, or nothing
     if (count > 0)
         QCOMPARE(c.ops[0].vertices, vertices);
+}
+
+// The outline of a wheel of one radius at other centres and angles, as the
+// rolling wheels turn and move, against each vertex computed on its own: the
+// teeth's vertices are turned on from one angle a tooth, and must round as
+// the direct ones do, also on half pixels and far out.
+void TestScene::gearVerticesAsComputed_data()
+{
+    QTest::addColumn<int>("teeth");
+    QTest::addColumn<double>("tip");
+    QTest::addColumn<double>("start");
+
+    QTest::newRow("fixed wheel R 300") << 90 << 310.0 << 0.0;
+    QTest::newRow("rolling wheel 200, 16 turns") << 60 << 199.0 << -100.53096491487338 * 2.5;
+    QTest::newRow("rolling wheel 200, hypocycloid") << 60 << 199.0 << 351.85837720205683;
+    QTest::newRow("rolling wheel 2, teeth ratio 90") << 1 << 1.0 << 9047.786842338604;
+    QTest::newRow("quarter turns: vertices on whole pixels") << 4 << 40.0 << std::numbers::pi / 2;
+    QTest::newRow("150 teeth, far out") << 150 << 500.0 << -12345.678;
+    QTest::newRow("start beyond the turned range") << 60 << 199.0 << 1e9;
+    QTest::newRow("more than 150 teeth") << 151 << 500.0 << 1.0;
+}
+
+void TestScene::gearVerticesAsComputed()
+{
+    QFETCH(int, teeth);
+    QFETCH(double, tip);
+    QFETCH(double, start);
+    // Whole and half-pixel centres, near and far from the origin, and the
+    // angle stepped as a drag and an animation step it.
+    const double centres[][2] = {{413, 190}, {0.5, -0.5}, {99000, -98000.5}, {-40, 7}};
+    for (const auto &c : centres) {
+        for (int step = 0; step < 40; ++step) {
+            const double angle = start + step * 0.0174532925199432957 * 3.0 / 7.0;
+            const std::vector<Point> want = GearVerticesOneByOne(teeth, c[0], c[1], tip, angle);
+            QCOMPARE(GearVertices(teeth, c[0], c[1], tip, angle), want);
+            RecordingCanvas canvas;
+            GearOutline(canvas, teeth, c[0], c[1], tip, angle);
+            QCOMPARE(canvas.ops.at(0).vertices, want);
+        }
+    }
+    // Centres that put one vertex on a half pixel or within an ulp of one,
+    // where a value off in its last bits rounds the other way.
+    const double halfPitch = std::numbers::pi / std::min(teeth, MaxTeeth), flank = 2.0 / tip;
+    for (int step = 0; step < 40; ++step) {
+        const int k = step % std::max(1, teeth), slot = step % 4;
+        const double a = start + (2.0 * k + (slot < 2 ? 0.0 : 1.0)) * halfPitch +
+                         (slot % 2 == 0 ? -flank : flank);
+        const double radius = slot == 0 || slot == 3 ? tip : tip - 10.0;
+        const double x = 0.5 - std::cos(a) * radius, y = 0.5 + std::sin(a) * radius;
+        QCOMPARE(GearVertices(teeth, x, y, tip, start),
+                 GearVerticesOneByOne(teeth, x, y, tip, start));
+    }
 }
 
 void TestScene::gearScene()

@@ -299,6 +299,20 @@ const std::vector<Case> &Cases()
                  v.push_back({60 + int(55 * std::cos(i * 2.6)), 60 + int(55 * std::sin(i * 2.6))});
              c.Polygon(v);
          }},
+        {"few edges over many rows, and a toothed wheel", Picture(60, 1400),
+         [](Canvas &c) {
+             // Few edges over many rows, then a wheel's many short ones.
+             c.SetBrushColor(colors::LightGrey);
+             const Point tall[] = {{5, 2}, {55, 1390}, {8, 1395}, {30, 700}};
+             c.Polygon(tall);
+             std::vector<Point> wheel;
+             for (int i = 0; i < 240; ++i) {
+                 const double radius = i % 4 == 1 || i % 4 == 2 ? 18.0 : 27.0;
+                 wheel.push_back({30 + int(std::lround(radius * std::cos(i * 0.02618))),
+                                  300 + int(std::lround(radius * std::sin(i * 0.02618)))});
+             }
+             c.Polygon(wheel);
+         }},
         {"one-pixel picture", Picture(1, 1),
          [](Canvas &c) {
              c.SetBrushColor(colors::Red);
