@@ -21,6 +21,15 @@ AlignedPanel *AddPanel(AlignedPanel *parent, Align align, const QRect &geometry)
     return panel;
 }
 
+// Every layout test runs on a shown panel and on one not yet shown: the window
+// arranges its panels before it is first shown.
+void ShownRows()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("panel shown") << true;
+    QTest::newRow("panel not yet shown") << false;
+}
+
 } // namespace
 
 class AlignedPanelTest : public QObject
@@ -70,10 +79,7 @@ void AlignedPanelTest::ShowRoot(bool shown)
 
 void AlignedPanelTest::stacking_data()
 {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("panel shown") << true;
-    // The window arranges its panels before it is first shown.
-    QTest::newRow("panel not yet shown") << false;
+    ShownRows();
 }
 
 void AlignedPanelTest::stacking()
@@ -184,9 +190,7 @@ void AlignedPanelTest::taggedWidgets()
 
 void AlignedPanelTest::taggedAlignmentFollowsItsProperty_data()
 {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("panel shown") << true;
-    QTest::newRow("panel not yet shown") << false;
+    ShownRows();
 }
 
 // The panel keeps what a tagged widget's property says; a widget that joins
@@ -225,9 +229,7 @@ void AlignedPanelTest::taggedAlignmentFollowsItsProperty()
 
 void AlignedPanelTest::resizeReachesChildren_data()
 {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("panel shown") << true;
-    QTest::newRow("panel not yet shown") << false;
+    ShownRows();
 }
 
 // A panel sized by its parent hears of it at once, shown or not, and exactly
