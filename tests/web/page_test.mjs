@@ -128,10 +128,12 @@ try {
       "Ctrl+I shows \"Kurveninfo\" as text in the page");
     await tab.keyboard.press("F5");
     const frames = await tab.evaluate(() => window.zykPage.frames);
-    await new Promise((r) => setTimeout(r, 400));
-    check(await text(tab, "D2") === "Stopp" &&
-      await tab.evaluate(() => window.zykPage.frames) > frames + 3,
-      "F5 starts the animation, and it ticks");
+    // Wait for the ticks rather than for a fixed time: the first animation
+    // frames after a load come late on a busy machine.
+    const ticked = await tab.waitForFunction((before) => window.zykPage.frames > before + 3,
+      { timeout: 60000 }, frames).then(() => true, () => false);
+    check(await text(tab, "D2") === "Stopp" && ticked,
+      "F5 starts the animation, and it ticks" + (ticked ? "" : " (no 4 frames within 60 s)"));
     await tab.keyboard.press("Escape");
     check(await text(tab, "D2") === "Simulation", "Esc stops it");
 
