@@ -528,9 +528,10 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
     std::size_t i = from;
     std::size_t retry = from; // where the next box test may start
     while (i < to) {
-        // Most curves lie wholly inside: where the next few segments do, one
-        // test of their points' box replaces the tests of each.
-        if (atWithin && i >= retry) {
+        // Most curves lie wholly inside, or run for a while beyond one edge:
+        // where the next few segments do, one test of their points' box
+        // replaces the tests of each.
+        if (i >= retry) {
             const std::size_t end = std::min(to, i + Chunk);
             std::int64_t left = ax, top = ay, right = ax, bottom = ay;
             for (std::size_t j = i; j < end; ++j) {
@@ -541,7 +542,17 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-            if (left >= xmin && right <= xmax && top >= ymin && bottom <= ymax &&
+            const bool xInside = left >= xmin && right <= xmax;
+            if (right < xmin || left > xmax || (xInside && (bottom < ymin || top > ymax))) {
+                // All beyond one edge, as the single steps below find them.
+                joint.lastPixel.x = INT_MIN;
+                i = end;
+                ax = std::int64_t(points[i - 1].x) * k;
+                ay = std::int64_t(points[i - 1].y) * k;
+                atWithin = false;
+                continue;
+            }
+            if (xInside && top >= ymin && bottom <= ymax &&
                 run.lines.Holds(PixelRect{int(left) - Margin, int(top) - Margin,
                                           int(right) + Margin + 1, int(bottom) + Margin + 1})) {
                 for (; i < end; ++i) {
