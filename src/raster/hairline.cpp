@@ -16,6 +16,11 @@ constexpr int Pattern[PatternSize] = {64, 192};
 constexpr int ReversePattern[PatternSize] = {128, 192};
 constexpr int PatternLength = 192;
 
+// StepWhole tests the box of this many points at once; a segment's pixels,
+// joins included, lie within its end points' box grown by Margin pixels.
+constexpr std::size_t Chunk = 32;
+constexpr int Margin = 3;
+
 constexpr int CapBegin = 0x1;
 constexpr int CapEnd = 0x2;
 
@@ -284,7 +289,8 @@ bool HairlineStepper::StepFixed(Joint &joint, int x1, int y1, int x2, int y2, bo
 
 // The pixels of a segment, joined to the last one: the major positions
 // s.i ... s.is - 1 (where s.i != s.is), the minor one s.m >> 16 at s.i.
-template <bool Dotted>
+// Held: the caller knows that the writer holds every pixel of it.
+template <bool Dotted, bool Held>
 [[gnu::always_inline]] inline void HairlineStepper::StepAndJoin(Joint &joint, Steps s, Run &run)
 {
     const bool vertical = s.vertical;
@@ -343,6 +349,12 @@ template <bool Dotted>
     const int minorB = int((m + std::int64_t(lastMajor1 - i) * inc) >> 16);
     const PixelPos boxFrom = at(std::min(minorA, minorB), i);
     const PixelPos boxTo = at(std::max(minorA, minorB), lastMajor1);
+    if constexpr (Held) {
+        static_assert(!Dotted);
+        run.lines.Step(vertical, i, lastMajor1, m, inc);
+        run.Add(PixelRect{boxFrom.x, boxFrom.y, boxTo.x + 1, boxTo.y + 1});
+        return;
+    }
     const PixelRect &cut = run.lines.Cut();
     const bool unseen = boxTo.x < cut.left || boxFrom.x >= cut.right || boxTo.y < cut.top ||
                         boxFrom.y >= cut.bottom;
@@ -514,11 +526,49 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
     std::int64_t ax = std::int64_t(current_.x), ay = std::int64_t(current_.y);
     bool atWithin = within(ax, ay);
     std::size_t i = from;
-    for (; i < to; ++i) {
+    std::size_t retry = from; // where the next box test may start
+    while (i < to) {
+        // Most curves lie wholly inside, or run for a while beyond one edge:
+        // where the next few segments do, one test of their points' box
+        // replaces the tests of each.
+        if (i >= retry) {
+            const std::size_t end = std::min(to, i + Chunk);
+            std::int64_t left = ax, top = ay, right = ax, bottom = ay;
+            for (std::size_t j = i; j < end; ++j) {
+                const std::int64_t x = std::int64_t(points[j].x) * k;
+                const std::int64_t y = std::int64_t(points[j].y) * k;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            const bool xInside = left >= xmin && right <= xmax;
+            if (right < xmin || left > xmax || (xInside && (bottom < ymin || top > ymax))) {
+                // All beyond one edge, as the single steps below find them.
+                joint.lastPixel.x = INT_MIN;
+                i = end;
+                ax = std::int64_t(points[i - 1].x) * k;
+                ay = std::int64_t(points[i - 1].y) * k;
+                atWithin = false;
+                continue;
+            }
+            if (xInside && top >= ymin && bottom <= ymax &&
+                run.lines.Holds(PixelRect{int(left) - Margin, int(top) - Margin,
+                                          int(right) + Margin + 1, int(bottom) + Margin + 1})) {
+                for (; i < end; ++i) {
+                    const int nx = points[i].x * k, ny = points[i].y * k;
+                    StepWholeSegment<true>(joint, int(ax), int(ay), nx, ny, run);
+                    ax = nx;
+                    ay = ny;
+                }
+                continue;
+            }
+            retry = end;
+        }
         const std::int64_t nx = std::int64_t(points[i].x) * k, ny = std::int64_t(points[i].y) * k;
         const bool nextWithin = within(nx, ny);
         if (nextWithin && atWithin) {
-            StepWholeSegment(joint, int(ax), int(ay), int(nx), int(ny), run);
+            StepWholeSegment<false>(joint, int(ax), int(ay), int(nx), int(ny), run);
         } else {
             // Beyond one edge with its start: Cut drops it, and what follows
             // joins no pixel. (Either end inside that edge's range or
@@ -533,6 +583,7 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         ax = nx;
         ay = ny;
         atWithin = nextWithin;
+        ++i;
     }
     if (i > from) {
         current_ = PointF{double(ax), double(ay)};
@@ -543,7 +594,9 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
     return i;
 }
 
-// StepFixed for a segment between whole pixels (both within the cut).
+// StepFixed for a segment between whole pixels (both within the cut); Held as
+// for StepAndJoin.
+template <bool Held>
 [[gnu::always_inline]] inline void HairlineStepper::StepWholeSegment(Joint &joint, int x1, int y1,
                                                                      int x2, int y2, Run &run)
 {
@@ -587,7 +640,7 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
             return;
         s.m += std::int64_t((s.i - a1) * 64 + 32 + (s.inc > 0 ? 32 : 0)) * s.inc >> 6;
     }
-    StepAndJoin<false>(joint, s, run);
+    StepAndJoin<false, Held>(joint, s, run);
 }
 
 HairlineStepper::State HairlineStepper::Save() const

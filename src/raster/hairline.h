@@ -133,8 +133,9 @@ private:
     template <bool Dotted> bool StepLine(double x1, double y1, double x2, double y2);
     template <bool Dotted>
     bool StepFixed(Joint &joint, int x1, int y1, int x2, int y2, bool drawsAlone, Run &run);
+    template <bool Held>
     void StepWholeSegment(Joint &joint, int x1, int y1, int x2, int y2, Run &run);
-    template <bool Dotted> void StepAndJoin(Joint &joint, Steps s, Run &run);
+    template <bool Dotted, bool Held = false> void StepAndJoin(Joint &joint, Steps s, Run &run);
     std::size_t StepWhole(std::span<const Point> points, std::size_t from, std::size_t to, int k);
     void Subdivide(PointF *points, int level);
 

@@ -75,10 +75,10 @@ std::span<const Point> PointsUpTo(std::vector<Point> &points, CurveVertices &ver
         const std::span<const Point> v = vertices.UpTo(n, trig);
         if (points.capacity() < wanted)
             points.reserve(std::max(wanted, 2 * points.capacity()));
-        const std::size_t from = points.size();
-        points.resize(wanted);
-        for (std::size_t i = from; i < wanted; ++i)
-            points[i] = mapping.Map(Point{v[i].x + shiftX, v[i].y});
+        // Appended one by one rather than resized first, which would fill
+        // the new points with zeros only to overwrite them.
+        for (std::size_t i = points.size(); i < wanted; ++i)
+            points.push_back(mapping.Map(Point{v[i].x + shiftX, v[i].y}));
     }
     return std::span<const Point>(points.data(), wanted);
 }

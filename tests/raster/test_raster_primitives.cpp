@@ -591,6 +591,9 @@ void TestRasterPrimitives::runsStepAsSingleSegments_data()
     QTest::addColumn<int>("startX"); // where the walk starts, at y = 30; -25 is outside
     QTest::newRow("short steps inside") << 1.0 << false << 3 << 3 << false << 0 << 45;
     QTest::newRow("turning back at every step") << 1.0 << false << 6 << 1 << false << 0 << 45;
+    QTest::newRow("short steps along the edge") << 1.0 << false << 2 << 1 << false << 0 << 0;
+    QTest::newRow("ratio 2, short steps along the edge")
+        << 2.0 << false << 2 << 1 << false << 0 << 0;
     QTest::newRow("across the edges") << 1.0 << false << 40 << 3 << false << 0 << 45;
     QTest::newRow("across the edges, closing") << 1.0 << false << 40 << 2 << true << 0 << 45;
     QTest::newRow("closing, starting outside") << 1.0 << false << 40 << 2 << true << 0 << -25;
