@@ -127,12 +127,33 @@ bool ScanConverter::FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int6
     return false;
 }
 
+// Every edge starts within top_ ... bottom_. Where there are not many more
+// rows than edges, counting the edges of each row sorts them in two passes
+// (in any order within a row: the scan sorts by x what starts there).
+void ScanConverter::SortByTop()
+{
+    const std::size_t rows = std::size_t(bottom_ - top_) + 1;
+    if (rows > 4 * edges_.size()) {
+        std::sort(edges_.begin(), edges_.end(),
+                  [](const Edge &a, const Edge &b) { return a.top < b.top; });
+        return;
+    }
+    starts_.assign(rows + 1, 0);
+    for (const Edge &e : edges_)
+        ++starts_[std::size_t(e.top - top_) + 1];
+    for (std::size_t i = 1; i < rows; ++i)
+        starts_[i] += starts_[i - 1];
+    sorted_.resize(edges_.size());
+    for (const Edge &e : edges_)
+        sorted_[starts_[std::size_t(e.top - top_)]++] = e;
+    edges_.swap(sorted_);
+}
+
 void ScanConverter::Scan(FillRule rule, SpanWriter &out)
 {
     if (edges_.empty())
         return;
-    std::sort(edges_.begin(), edges_.end(),
-              [](const Edge &a, const Edge &b) { return a.top < b.top; });
+    SortByTop();
     const int mask = rule == FillRule::Winding ? ~0 : 1;
     active_.clear();
     // Only the rows where writes land are scanned. An edge steps by whole

@@ -60,10 +60,13 @@ private:
     void AddEdge(FixedPoint a, FixedPoint b);
     bool FoldAtSide(std::int64_t &x, int &top, int &bottom, std::int64_t step, std::int64_t side,
                     int winding);
+    void SortByTop();
     void Scan(FillRule rule, SpanWriter &out);
 
     std::vector<Edge> edges_;
     std::vector<Edge *> active_;
+    std::vector<Edge> sorted_;        // SortByTop's output, kept for its capacity
+    std::vector<std::size_t> starts_; // SortByTop's count of edges above each row
     int top_ = 0;
     int bottom_ = 0;
     std::int64_t leftFP_ = 0;

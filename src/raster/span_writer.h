@@ -33,15 +33,20 @@ inline void FillPixels(Pixel *p, std::size_t n, Pixel value)
         return;
     }
     constexpr std::size_t Block = 16;
-    std::size_t i = 0;
     if (n >= Block) {
         Pixel block[Block];
         for (Pixel &b : block)
             b = value;
+        std::size_t i = 0;
         for (; i + Block <= n; i += Block)
             std::memcpy(p + i, block, sizeof block);
+        // The rest as one more block that ends with the run, over some of
+        // the pixels already set.
+        if (i < n)
+            std::memcpy(p + n - Block, block, sizeof block);
+        return;
     }
-    for (; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         p[i] = value;
 }
 
