@@ -13,9 +13,7 @@
 //   them, at the designed size and at full screen.
 // CPU time per frame; baseline and subject alternate for several rounds.
 #include "interleaved.h"
-#include "lesson/frame_settings.h"
-#include "render/frame_layers.h"
-#include "widgets/paint_box.h"
+#include "tick_floor.h"
 
 #include <QImage>
 #include <QPainter>
@@ -47,60 +45,6 @@ void Tick(zyk::TFInter &window)
     window.Timer1Timer(nullptr);
 }
 
-// The areas that a run of ticks changes, as the window's layered frames report
-// them for the same states.
-std::vector<QRegion> TickAreas(zyk::TFInter &window, int ticks)
-{
-    bench::SetRollAngle(window, StartAngle);
-    zyk::LayeredFrame layers;
-    QImage frame;
-    std::vector<QRegion> areas;
-    for (int i = 0; i <= ticks; ++i) {
-        zyk::FrameInput input = zyk::FrameInputOf(window.TheLesson().Settings());
-        input.State = window.State();
-        const QRegion changed = layers.Compose(frame, 1.0, input.State, input.Size, input.Switches);
-        if (i > 0) // the first is the whole frame
-            areas.push_back(changed);
-        Tick(window);
-    }
-    return areas;
-}
-
-// The floor of a tick: its changed rectangles cleared and put on the screen
-// through a paint box, nothing composed.
-class TickFloor
-{
-public:
-    TickFloor(QSize size, std::vector<QRegion> areas)
-        : frame_(size, QImage::Format_RGB32), areas_(std::move(areas))
-    {
-        frame_.fill(Qt::white);
-        box_.resize(size);
-        box_.SetFrame(&frame_);
-        box_.show();
-        QApplication::processEvents();
-    }
-
-    void Next()
-    {
-        const QRegion &area = areas_[next_++ % areas_.size()];
-        for (const QRect &rect : area) {
-            const QRect r = rect & frame_.rect();
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                auto *row = reinterpret_cast<quint32 *>(frame_.scanLine(y));
-                std::fill(row + r.left(), row + r.right() + 1, 0xFFFFFFFFu);
-            }
-        }
-        box_.ShowFrame(area);
-    }
-
-private:
-    QImage frame_;
-    std::vector<QRegion> areas_;
-    std::size_t next_ = 0;
-    zyk::PaintBox box_;
-};
-
 std::string Label(int width, int height, int outer)
 {
     return std::to_string(width) + "x" + std::to_string(height) + ", outer " +
@@ -122,7 +66,7 @@ void TickAndChanges(int width, int height, int outer)
         [&] { return bench::MicrosPerCall([&] { Tick(window); }, BatchMicros); });
     bench::Report("tick / clear+copy " + label, tick, "us");
 
-    TickFloor floor(QSize(width, height), TickAreas(window, 400));
+    bench::TickFloor floor(QSize(width, height), bench::TickAreas(window, 400, StartAngle));
     const bench::Comparison toFloor = bench::Interleave(
         Rounds, [&] { return bench::MicrosPerCall([&] { floor.Next(); }, BatchMicros); },
         [&] { return bench::MicrosPerCall([&] { Tick(window); }, BatchMicros); });

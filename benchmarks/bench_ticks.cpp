@@ -4,10 +4,13 @@
 // outer radius 200 and 50) at the shortest delay ("Verzögerung" 1), against the
 // same timer with an empty handler; and the share of a CPU core the process
 // takes meanwhile, at delay 1 and at delay 50, against the empty timer at the
-// same delay. Under Xvfb (an X display of a local Xvfb) also the X server's
-// share during both. Subject and baseline alternate for several rounds. Runs
-// offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb under Xvfb).
+// same delay; and both against the ticks' floor (their changed areas cleared
+// and put on the screen through a paint box, nothing composed: what any way of
+// drawing these frames pays at least). Under Xvfb (an X display of a local
+// Xvfb) also the X server's share during each. Subject and baseline alternate for several rounds.
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise (e.g. xcb under Xvfb).
 #include "interleaved.h"
+#include "tick_floor.h"
 #include "widgets/spin_edit.h"
 #include "widgets/window_timer.h"
 
@@ -102,6 +105,24 @@ Run EmptyTimer(int delay, int ms)
     return run;
 }
 
+// The floor of the lesson's ticks at the same timer: their changed areas
+// cleared and put on the screen, nothing composed.
+Run FloorTimer(bench::TickFloor &floor, int delay, int ms)
+{
+    zyk::WindowTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &zyk::WindowTimer::Timer, [&] {
+        floor.Next();
+        ++ticks;
+    });
+    floor.Show();
+    timer.SetInterval(delay);
+    const Run run = Measure(ms, [&] { return ticks; });
+    timer.SetInterval(0);
+    floor.Hide();
+    return run;
+}
+
 Run LessonTimer(zyk::TFInter &window, int delay, int ms)
 {
     zyk::test::Form ui(window);
@@ -117,35 +138,40 @@ Run LessonTimer(zyk::TFInter &window, int delay, int ms)
 }
 
 // Ticks per second and CPU shares at one delay, the lesson window against the
-// empty timer.
-void Compare(zyk::TFInter &window, int outer, int delay)
+// empty timer, and against its floor.
+void Compare(zyk::TFInter &window, bench::TickFloor &floor, int outer, int delay)
 {
     const int ms = delay == 1 ? 1500 : 2000;
-    std::vector<Run> empty, lesson;
-    const bench::Comparison rate = bench::Interleave(
-        delay == 1 ? 5 : 3,
-        [&] {
-            empty.push_back(EmptyTimer(delay, ms));
-            return empty.back().ticksPerSecond;
-        },
-        [&] {
-            lesson.push_back(LessonTimer(window, delay, ms));
-            return lesson.back().ticksPerSecond;
-        });
-    auto shares = [&](double Run::*share) {
+    const int rounds = delay == 1 ? 5 : 3;
+    std::vector<Run> empty, floors, lesson;
+    for (int r = 0; r < rounds; ++r) {
+        empty.push_back(EmptyTimer(delay, ms));
+        floors.push_back(FloorTimer(floor, delay, ms));
+        lesson.push_back(LessonTimer(window, delay, ms));
+    }
+    auto compare = [](const std::vector<Run> &baseline, const std::vector<Run> &subject,
+                      double Run::*value, double unit) {
         bench::Comparison c;
-        for (std::size_t i = 0; i < empty.size(); ++i) {
-            c.baseline.push_back(100.0 * (empty[i].*share));
-            c.subject.push_back(100.0 * (lesson[i].*share));
+        for (std::size_t i = 0; i < baseline.size(); ++i) {
+            c.baseline.push_back(unit * (baseline[i].*value));
+            c.subject.push_back(unit * (subject[i].*value));
             c.ratios.push_back(c.baseline.back() > 0 ? c.subject.back() / c.baseline.back() : 0.0);
         }
         return c;
     };
     const std::string at = " outer " + std::to_string(outer) + ", delay " + std::to_string(delay);
-    bench::Report("ticks per second" + at, rate, "ticks/s");
-    bench::Report("CPU share of the process" + at, shares(&Run::cpuShare), "% core");
+    bench::Report("ticks per second" + at, compare(empty, lesson, &Run::ticksPerSecond, 1.0),
+                  "ticks/s");
+    bench::Report("CPU share of the process" + at, compare(empty, lesson, &Run::cpuShare, 100.0),
+                  "% core");
     if (server > 0)
-        bench::Report("CPU share of the X server" + at, shares(&Run::serverShare), "% core");
+        bench::Report("CPU share of the X server" + at,
+                      compare(empty, lesson, &Run::serverShare, 100.0), "% core");
+    bench::Report("CPU share, lesson / its floor" + at,
+                  compare(floors, lesson, &Run::cpuShare, 100.0), "% core");
+    if (server > 0)
+        bench::Report("X server's share, lesson / its floor" + at,
+                      compare(floors, lesson, &Run::serverShare, 100.0), "% core");
 }
 
 } // namespace
@@ -161,8 +187,10 @@ int main(int argc, char **argv)
         zyk::TFInter window;
         window.show();
         bench::MakeHeaviest(window, 826, 665, outer);
+        bench::TickFloor floor(QSize(826, 665), bench::TickAreas(window, 2000, 14 * 360));
+        floor.Hide();
         for (const int delay : {1, 50})
-            Compare(window, outer, delay);
+            Compare(window, floor, outer, delay);
     }
     return 0;
 }

@@ -134,6 +134,18 @@ bool RasterCanvas::Unseen(double x1, double y1, double x2, double y2) const
            (std::max(y1, y2) + room) * s < cut.top || (std::min(y1, y2) - room) * s > cut.bottom;
 }
 
+PixelRect RasterCanvas::ReachOf(const Extent &e) const
+{
+    // As Unseen: the pen's miter corners and a pixel of rounding, and one
+    // more for the box's far edges.
+    const double room = 2.0 * std::max(penWidth_, 1) + 2.0;
+    const double s = scale_.Scale();
+    auto bound = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    return PixelRect{bound(std::floor((e.x1 - room) * s)), bound(std::floor((e.y1 - room) * s)),
+                     bound(std::ceil((e.x2 + room) * s)) + 1,
+                     bound(std::ceil((e.y2 + room) * s)) + 1};
+}
+
 bool RasterCanvas::Unseen(std::span<const Point> points) const
 {
     if (!masked_ || points.empty())
@@ -260,6 +272,7 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
                  std::int64_t(vertices[2].y) - vertices[0].y);
         return;
     }
+    const bool narrowed = masked_ && writer_.NarrowTo(ReachOf(ExtentOf(vertices)));
     if (!mapper_.MapPolygon(vertices, FillRule::OddEven, outline_)) {
         exact_ = false;
     } else {
@@ -267,6 +280,8 @@ void RasterCanvas::Polygon(std::span<const Point> vertices)
         scan_.Fill(outline_, writer_.Clip(), writer_);
     }
     PenAlong(vertices, true, false);
+    if (narrowed)
+        writer_.Widen();
 }
 
 void RasterCanvas::MoveTo(int x, int y)

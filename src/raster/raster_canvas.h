@@ -98,6 +98,9 @@ private:
     // y1 ... y2 lands where writes land (only asked under a mask).
     bool Unseen(double x1, double y1, double x2, double y2) const;
     bool Unseen(std::span<const Point> points) const;
+    // A device box that holds every pixel the pen and fill can set for a
+    // shape of scene extent e.
+    PixelRect ReachOf(const Extent &e) const;
     void DrawRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
     void FillDeviceRect(double left, double top, double right, double bottom);
     PixelRect EllipseClip(int x, int y, int width, int height, int pen) const;

@@ -34,6 +34,22 @@ void SpanWriter::CutMasks()
         cuts_.clear();
 }
 
+bool SpanWriter::NarrowTo(const PixelRect &box)
+{
+    if (cuts_.empty())
+        return false;
+    // Nothing lands outside the clip anyway.
+    const PixelRect lands = box.Intersected(clip_);
+    for (const PixelRect &cut : cuts_)
+        if (lands.left >= cut.left && lands.right <= cut.right && lands.top >= cut.top &&
+            lands.bottom <= cut.bottom) {
+            cut_ = cut;
+            cuts_.clear();
+            return true;
+        }
+    return false;
+}
+
 void SpanWriter::SpanInCuts(int y, int x0, int x1)
 {
     for (const PixelRect &cut : cuts_)

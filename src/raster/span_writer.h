@@ -70,6 +70,13 @@ public:
     void SetMasks(std::span<const PixelRect> masks);
     // Where writes land: the clip within the mask (the box of all masks).
     const PixelRect &Cut() const { return cut_; }
+    // Under several masks, for a shape that sets no pixel outside box: if
+    // one mask holds box, writes land only inside that one from now on (the
+    // others see none of the shape), so that each span and pixel need not be
+    // tested against all of them. Undone by Widen. Returns whether it
+    // narrowed.
+    bool NarrowTo(const PixelRect &box);
+    void Widen() { CutMasks(); }
     // Whether every pixel of box lands: it lies within the clip and within
     // one mask.
     bool Holds(const PixelRect &box) const
