@@ -279,12 +279,16 @@ void TestRender::moduleBesideProgram_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // a pattern, empty for none
-    QTest::newRow("SVG with the module") << "real" << "bild.svg" << 0 << QString();
-    QTest::newRow("SVG without it") << "none" << "bild.svg" << 1
-                                    << "Modul für SVG und Drucken „.*zykloide-output.so“ fehlt";
+    QTest::newRow("SVG with the module") << "real"
+                                         << "bild.svg" << 0 << QString();
+    QTest::newRow("SVG without it")
+        << "none"
+        << "bild.svg" << 1 << "Modul für SVG und Drucken „.*zykloide-output.so“ fehlt";
     QTest::newRow("SVG with a broken one")
-        << "broken" << "bild.svg" << 1 << "Modul für SVG und Drucken „.*“ lässt sich nicht laden";
-    QTest::newRow("PNG without it") << "none" << "bild.png" << 0 << QString();
+        << "broken"
+        << "bild.svg" << 1 << "Modul für SVG und Drucken „.*“ lässt sich nicht laden";
+    QTest::newRow("PNG without it") << "none"
+                                    << "bild.png" << 0 << QString();
 }
 
 void TestRender::moduleBesideProgram()
