@@ -20,9 +20,10 @@ ALLOWED = {
     'movie': {'core', 'draw', 'script', 'lesson'},
     'raster': {'core', 'draw'},
     'widgets': {'core'},
-    'render': {'core', 'draw', 'lesson', 'movie', 'raster'},
-    'window': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render'},
-    'app': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'render', 'window'},
+    'output': set(),
+    'render': {'core', 'draw', 'lesson', 'movie', 'raster', 'output'},
+    'window': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'output', 'render'},
+    'app': {'core', 'draw', 'script', 'lesson', 'movie', 'widgets', 'output', 'render', 'window'},
     'web': {'core', 'draw', 'script', 'lesson', 'raster'},
 }
 QT_FREE = {'core', 'draw', 'script', 'lesson', 'movie', 'raster', 'web'}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/frame_file.h"
 
+#include "render/output_loader.h"
 #include "render/painter_canvas.h"
 #include "render/raster_frame.h"
 
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -116,33 +116,32 @@ QImage PictureImage(const FrameSettings &settings)
     return image;
 }
 
-QByteArray PictureFile(const FrameSettings &settings, PictureFormat format)
+QByteArray PictureFile(const FrameSettings &settings, PictureFormat format, QString *problem)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Png) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
         const QImage image = PictureImage(settings);
         if (image.isNull() || !image.save(&buffer, "PNG"))
             return {};
         return buffer.data();
     }
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(settings.Width, settings.Height));
-    generator.setViewBox(QRect(0, 0, settings.Width, settings.Height));
-    generator.setTitle(QStringLiteral("Epi- und Hypozykloide"));
-    generator.setDescription(QStringLiteral("Gezeichnet von zykloide"));
-    QPainter painter;
-    if (!painter.begin(&generator))
+    const OutputModule *output = LoadOutputModule(problem);
+    if (!output)
         return {};
-    // A one-pixel line at whole coordinate x covers pixel x, from x to x + 1,
-    // on a bitmap; drawn half a pixel further it covers the same area in the
-    // vector picture. The frame's outline one pixel outside the picture then
-    // stays outside, as on the bitmap.
-    painter.translate(0.5, 0.5);
-    DrawPicture(painter, settings);
-    painter.end();
-    QByteArray bytes = buffer.data();
+    SvgDocument document;
+    document.Size = QSize(settings.Width, settings.Height);
+    document.ViewBox = QRect(0, 0, settings.Width, settings.Height);
+    document.Title = QStringLiteral("Epi- und Hypozykloide");
+    document.Description = QStringLiteral("Gezeichnet von zykloide");
+    QByteArray bytes = output->Svg(document, [&settings](QPainter &painter) {
+        // A one-pixel line at whole coordinate x covers pixel x, from x to
+        // x + 1, on a bitmap; drawn half a pixel further it covers the same
+        // area in the vector picture. The frame's outline one pixel outside
+        // the picture then stays outside, as on the bitmap.
+        painter.translate(0.5, 0.5);
+        DrawPicture(painter, settings);
+    });
     // The picture's size in pixels, as given, in place of the generator's
     // millimetres at 72 dots per inch.
     const qsizetype svgStart = bytes.indexOf("<svg");
@@ -171,12 +170,17 @@ QString RenderToFile(const QString &path, const FrameSettings &settings)
             .arg(Quoted(path), reason);
     // The whole file is composed in memory first, so that nothing but the
     // writing itself can fail on the disk.
-    const QByteArray bytes = PictureFile(settings, *format);
-    if (bytes.isEmpty())
+    QString problem;
+    const QByteArray bytes = PictureFile(settings, *format, &problem);
+    if (bytes.isEmpty()) {
+        QString reason = QStringLiteral("zu wenig Speicher für das Bild");
+        if (*format == PictureFormat::Svg)
+            reason = problem.isEmpty()
+                         ? QStringLiteral("SVG-Ausgabe nicht möglich")
+                         : QStringLiteral("SVG-Ausgabe nicht möglich, %1").arg(problem);
         return QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-            .arg(Quoted(path), *format == PictureFormat::Svg
-                                   ? QStringLiteral("SVG-Ausgabe nicht möglich")
-                                   : QStringLiteral("zu wenig Speicher für das Bild"));
+            .arg(Quoted(path), reason);
+    }
     return WriteWholeFile(path, bytes);
 }
 

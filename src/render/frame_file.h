@@ -42,8 +42,11 @@ QImage PictureImage(const FrameSettings &settings);
 
 // The bytes of a PNG or SVG file of the picture; empty on failure. The SVG
 // declares the picture's size in pixels and is drawn half a pixel further, so
-// that its one-pixel lines cover the pixels the bitmap's cover.
-QByteArray PictureFile(const FrameSettings &settings, PictureFormat format);
+// that its one-pixel lines cover the pixels the bitmap's cover. It comes from
+// the output module, loaded here the first time; when that module cannot be
+// loaded, problem (if given) says why in German.
+QByteArray PictureFile(const FrameSettings &settings, PictureFormat format,
+                       QString *problem = nullptr);
 
 // Writes bytes to path whole or not at all: beside the target and renamed at
 // the end, every byte counted, the old file kept when anything fails. Needs

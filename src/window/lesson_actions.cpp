@@ -5,6 +5,7 @@
 #include "lesson/frame_settings.h"
 #include "render/animation_file.h"
 #include "render/frame_file.h"
+#include "render/output_loader.h"
 #include "render/task_sheet.h"
 #include "render/worksheet.h"
 #include "window/animation_dialog.h"
@@ -24,8 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -222,7 +221,10 @@ void LessonActions::CopyFrame()
     auto *mime = new QMimeData;
     mime->setImageData(image);
     mime->setData(QStringLiteral("image/png"), png);
-    mime->setData(QStringLiteral("image/svg+xml"), PictureFile(settings, PictureFormat::Svg));
+    // Without the output module only the image is copied; the SVG beside it
+    // serves drawing programs and is no reason to refuse the copy.
+    if (const QByteArray svg = PictureFile(settings, PictureFormat::Svg); !svg.isEmpty())
+        mime->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -257,21 +259,20 @@ void LessonActions::CopyCommand()
     QGuiApplication::clipboard()->setText(command);
 }
 
-QString LessonActions::PrintTo(QPrinter &printer) const
+QString LessonActions::PrintTo(const PrintTarget &target) const
 {
     const FrameSettings settings = window_.TheLesson().Settings();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    if (!target.PdfFile.isEmpty()) {
         // A PDF file is written whole or not at all, as a saved picture is:
         // composed in memory, then written beside the old file and renamed.
         QString error;
-        const QByteArray pdf =
-            WorksheetPdf(settings, printer.pageLayout(), printer.resolution(), &error);
+        const QByteArray pdf = WorksheetPdf(settings, target.Layout, target.Resolution, &error);
         if (pdf.isEmpty())
             return error.isEmpty() ? QStringLiteral("Das Arbeitsblatt konnte nicht erzeugt werden.")
                                    : error;
-        return WriteWholeFile(printer.outputFileName(), pdf);
+        return WriteWholeFile(target.PdfFile, pdf);
     }
-    return PaintWorksheet(printer, settings);
+    return PaintWorksheet(*target.Device, settings);
 }
 
 QString LessonActions::AskSavePath(const QString &title, const QString &filter, const QString &name)
@@ -346,12 +347,12 @@ QString LessonActions::SaveWorksheet(const QString &path, const TaskSheet &sheet
     return error;
 }
 
-QString LessonActions::PrintWorksheet(QPrinter &printer, const TaskSheet &sheet) const
+QString LessonActions::PrintWorksheet(const PrintTarget &target, const TaskSheet &sheet) const
 {
     // A PDF file is written whole or not at all, as the saved one is.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return WriteTaskSheet(printer.outputFileName(), sheet);
-    return PaintTaskSheet(printer, sheet);
+    if (!target.PdfFile.isEmpty())
+        return WriteTaskSheet(target.PdfFile, sheet);
+    return PaintTaskSheet(*target.Device, sheet);
 }
 
 void LessonActions::WorksheetWithDialog()
@@ -368,16 +369,13 @@ void LessonActions::WorksheetWithDialog()
         if (const QString error = SaveWorksheet(path, sheet); !error.isEmpty())
             Report(error);
     } else if (choice == WorksheetDialog::Print) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(sheet.Title.isEmpty() ? DefaultTaskSheetTitle() : sheet.Title);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        QPrintDialog dialog(&printer, &window_);
-        dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (const QString error = PrintWorksheet(printer, sheet); !error.isEmpty())
-            Report(error);
+        PrintRequest request;
+        request.DocumentName = sheet.Title.isEmpty() ? DefaultTaskSheetTitle() : sheet.Title;
+        request.DialogTitle = QStringLiteral("Arbeitsblatt drucken");
+        request.A4Portrait = true;
+        PrintThroughModule(request, [this, &sheet](const PrintTarget &target) {
+            return PrintWorksheet(target, sheet);
+        });
     }
 }
 
@@ -403,14 +401,22 @@ void LessonActions::SaveWithDialog()
 
 void LessonActions::PrintWithDialog()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Epi- und Hypozykloide"));
-    QPrintDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
-    if (dialog.exec() != QDialog::Accepted)
+    PrintRequest request;
+    request.DocumentName = QStringLiteral("Epi- und Hypozykloide");
+    request.DialogTitle = QStringLiteral("Arbeitsblatt drucken");
+    PrintThroughModule(request, [this](const PrintTarget &target) { return PrintTo(target); });
+}
+
+void LessonActions::PrintThroughModule(const PrintRequest &request,
+                                       const std::function<QString(const PrintTarget &)> &print)
+{
+    QString problem;
+    const OutputModule *output = LoadOutputModule(&problem);
+    if (!output) {
+        Report(QStringLiteral("Drucken ist nicht möglich: %1.").arg(problem));
         return;
-    const QString error = PrintTo(printer);
-    if (!error.isEmpty())
+    }
+    if (const QString error = output->Print(&window_, request, print); !error.isEmpty())
         Report(error);
 }
 

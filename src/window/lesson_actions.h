@@ -10,13 +10,13 @@
 
 #include "lesson/lesson_front_end.h"
 #include "movie/animation_plan.h"
+#include "output/output_module.h"
 #include "render/animation_file.h"
 
 #include <QObject>
 #include <QString>
 
 class QAction;
-class QPrinter;
 
 namespace zyk {
 
@@ -49,8 +49,8 @@ public:
     // The picture as an image (PNG) on the clipboard, with SVG beside it.
     void CopyFrame();
     // The worksheet page of the picture on screen, on paper or into the PDF
-    // file the printer names. Returns an empty string or a German message.
-    QString PrintTo(QPrinter &printer) const;
+    // file the print dialog named. Returns an empty string or a German message.
+    QString PrintTo(const PrintTarget &target) const;
 
     // The animation of the picture on screen written to path as a GIF, whole
     // or not at all; the folder and the plan are remembered for the dialog.
@@ -62,7 +62,7 @@ public:
     // The worksheet page as a PDF at path, or on the printer (a PDF file it
     // names is written whole or not at all). The same.
     QString SaveWorksheet(const QString &path, const TaskSheet &sheet);
-    QString PrintWorksheet(QPrinter &printer, const TaskSheet &sheet) const;
+    QString PrintWorksheet(const PrintTarget &target, const TaskSheet &sheet) const;
 
     // "Lektion öffnen …", "Lektion speichern …" and the recent files.
     LessonFiles &Lessons() { return *lessons_; }
@@ -86,6 +86,10 @@ private:
     void CopyCommand();
     void Copy();
     void PrintWithDialog();
+    // The print dialog of the output module, then print with its target; a
+    // module that cannot be loaded is reported, the dialog then not shown.
+    void PrintThroughModule(const PrintRequest &request,
+                            const std::function<QString(const PrintTarget &)> &print);
     // A file to write chosen in the save dialog, from the folder saved to
     // last, with name offered (its ending the default one); empty if none.
     QString AskSavePath(const QString &title, const QString &filter, const QString &name);

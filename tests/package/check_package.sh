@@ -12,6 +12,7 @@ pass() { echo "PASS: $*"; }
 id=de.zirkolan.Zykloide
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for want in /usr/bin/zykloide \
+    /usr/lib/zykloide/modules/zykloide-output.so \
     /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml \
     /usr/share/mime/packages/$id.xml \
@@ -24,8 +25,8 @@ for want in /usr/bin/zykloide \
     /usr/share/doc/zykloide/changelog.gz; do
     grep -qxF "$want" <<<"$files" || fail "the package lacks $want"
 done
-pass "package holds the program, desktop and AppStream files, icons, manual page, copyright"
-unexpected=$(grep -vE '^/usr/(bin/zykloide|share/(applications|metainfo|mime|icons|man|doc)(/.*)?)$|/$' <<<"$files" || true)
+pass "package holds the program, its output module, desktop and AppStream files, icons, manual page, copyright"
+unexpected=$(grep -vE '^/usr/(bin/zykloide|lib/zykloide(/modules(/zykloide-output\.so)?)?|share/(applications|metainfo|mime|icons|man|doc)(/.*)?)$|/$' <<<"$files" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 pass "nothing else in the package (no tests, no build tools)"
 
@@ -42,6 +43,20 @@ dpkg-deb -x "$deb" "$work"
 "$work/usr/bin/zykloide" --version | grep -qxF "zykloide $version" ||
     fail "zykloide --version does not print the package's version $version"
 pass "zykloide --version prints $version"
+
+# Qt's SVG and printing libraries are loaded only by the output module, on
+# first use, not at every start; the installed program finds the module
+# relative to its own file, wherever the package's tree lies.
+needed=$(readelf -d "$work/usr/bin/zykloide" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+if grep -qE 'libQt6(Svg|PrintSupport)' <<<"$needed"; then
+    fail "the program itself links Qt's SVG or printing library: $needed"
+fi
+"$work/usr/bin/zykloide" --render "$work/bild.svg" --gear --angle 300 ||
+    fail "the installed program does not write an SVG picture"
+grep -q '<polyline' "$work/bild.svg" || fail "the SVG picture holds no lines"
+pass "the program starts without Qt's SVG and printing libraries and writes SVG through its module"
+bash "$(dirname "${BASH_SOURCE[0]}")/print_installed.sh" "$work/usr/bin/zykloide" "$work/print" ||
+    fail "the installed program does not print"
 
 desktop-file-validate "$work/usr/share/applications/$id.desktop" || fail "desktop file"
 grep -q '^StartupWMClass=zykloide$' "$work/usr/share/applications/$id.desktop" ||

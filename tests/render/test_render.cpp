@@ -4,6 +4,7 @@
 // not at all, never over something that is not a regular file.
 #include "render/file_size_limit.h"
 #include "render/frame_file.h"
+#include "render/output_loader.h"
 #include "render/painter_canvas.h"
 #include "render/worksheet.h"
 
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void pureCurveIsBlackOnWhite();
     void svgHoldsVertices();
     void svgMatchesPixelSizeAndEdges();
+    void moduleBesideProgram_data();
+    void moduleBesideProgram();
     void refusedTargets_data();
     void refusedTargets();
     void linkToFileIsWrittenThrough();
@@ -264,6 +267,63 @@ void TestRender::svgMatchesPixelSizeAndEdges()
     for (int x = 0; x < w; ++x) {
         QCOMPARE(image.pixel(x, 0), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(x, h - 1), qRgb(255, 255, 255));
+    }
+}
+
+void TestRender::moduleBesideProgram_data()
+{
+    // A copy of the program in a folder of its own, with the output module
+    // where the package puts it, missing, or unreadable; run from another
+    // folder, so that only the program's own place can lead to the module.
+    QTest::addColumn<QString>("module"); // "real", "none" or "broken"
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // a pattern, empty for none
+    QTest::newRow("SVG with the module") << "real"
+                                         << "bild.svg" << 0 << QString();
+    QTest::newRow("SVG without it")
+        << "none"
+        << "bild.svg" << 1 << "Modul für SVG und Drucken „.*zykloide-output.so“ fehlt";
+    QTest::newRow("SVG with a broken one")
+        << "broken"
+        << "bild.svg" << 1 << "Modul für SVG und Drucken „.*“ lässt sich nicht laden";
+    QTest::newRow("PNG without it") << "none"
+                                    << "bild.png" << 0 << QString();
+}
+
+void TestRender::moduleBesideProgram()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString programFolder = dir.filePath(QStringLiteral("bin"));
+    const QString program = programFolder + QStringLiteral("/zykloide");
+    QVERIFY(QDir().mkpath(programFolder));
+    QVERIFY(QFile::copy(QStringLiteral(ZYK_PROGRAM), program));
+    const QString modulePath = OutputModulePath(programFolder);
+    QVERIFY(QDir().mkpath(QFileInfo(modulePath).path()));
+    if (module == QLatin1String("real")) {
+        QVERIFY(QFile::copy(OutputModulePath(QFileInfo(QStringLiteral(ZYK_PROGRAM)).path()),
+                            modulePath));
+    } else if (module == QLatin1String("broken")) {
+        QFile broken(modulePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("no ELF file") > 0);
+    }
+    const QString target = dir.filePath(file);
+    QProcess process;
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start(program, {QStringLiteral("--render"), target});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), exitCode);
+    if (message.isEmpty()) {
+        QCOMPARE(err, QString());
+        QVERIFY(Contents(target).size() > 100);
+    } else {
+        QVERIFY2(QRegularExpression(message).match(err).hasMatch(), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(target));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "core/curve_examples.h"
 #include "core/curve_facts.h"
+#include "output/printer_target.h"
 #include "render/file_size_limit.h"
 #include "render/frame_file.h"
 #include "script/embedded_script.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -445,7 +445,7 @@ void TestLessonActions::printWorksheetToPdf()
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        QCOMPARE(actions().PrintTo(printer), QString());
+        QCOMPARE(actions().PrintTo(zyk::PrintTargetOf(printer)), QString());
     }
 
     // Drawn, not pasted: the page holds no bitmap.
@@ -510,7 +510,7 @@ void TestLessonActions::failedPrintKeepsOldFile()
     QString message;
     {
         const FileSizeLimit limit(1024);
-        message = actions().PrintTo(printer);
+        message = actions().PrintTo(zyk::PrintTargetOf(printer));
     }
     QVERIFY2(message.startsWith(QStringLiteral("Die Datei")), qPrintable(message));
     QFile kept(pdf);

@@ -5,6 +5,7 @@
 // and the worksheet dialog's page. The dialogs that choose files are Qt's
 // own; the tests call what they lead to.
 #include "core/curve_examples.h"
+#include "output/printer_target.h"
 #include "render/lesson_file.h"
 #include "test_main.h"
 #include "window/animation_dialog.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrinter>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -273,7 +273,7 @@ void TestLessonFilesWindow::worksheetDialogGathersThePage()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
-    QCOMPARE(window->Actions().PrintWorksheet(printer, sheet), QString());
+    QCOMPARE(window->Actions().PrintWorksheet(zyk::PrintTargetOf(printer), sheet), QString());
     QFile printedFile(printed);
     QVERIFY(printedFile.open(QIODevice::ReadOnly) && printedFile.read(5) == "%PDF-");
 }
