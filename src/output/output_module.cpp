@@ -56,7 +56,7 @@ public:
 
 } // namespace zyk
 
-extern "C" Q_DECL_EXPORT const zyk::OutputModule *zyk_output_module()
+extern "C" Q_DECL_EXPORT const zyk::OutputModule *ZYK_OUTPUT_MODULE_ENTRY_FUNCTION()
 {
     static const zyk::QtOutput output;
     return &output;

@@ -71,8 +71,14 @@ protected:
 
 } // namespace zyk
 
-// The module's one exported function, looked up by this name.
-#define ZYK_OUTPUT_MODULE_ENTRY "zyk_output_module"
+// The module's one exported function, looked up by this name. The number
+// goes up with every change of the interface above, so that a module built
+// against another one (a file left from another build) is refused instead
+// of being called wrongly.
+#define ZYK_OUTPUT_MODULE_ENTRY_FUNCTION zyk_output_module_1
+#define ZYK_OUTPUT_MODULE_STRING(name) #name
+#define ZYK_OUTPUT_MODULE_NAME_OF(name) ZYK_OUTPUT_MODULE_STRING(name)
+#define ZYK_OUTPUT_MODULE_ENTRY ZYK_OUTPUT_MODULE_NAME_OF(ZYK_OUTPUT_MODULE_ENTRY_FUNCTION)
 extern "C" {
 using ZykOutputModuleEntry = const zyk::OutputModule *(*)();
 }
