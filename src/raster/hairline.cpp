@@ -533,15 +533,19 @@ std::size_t HairlineStepper::StepWhole(std::span<const Point> points, std::size_
         // replaces the tests of each.
         if (i >= retry) {
             const std::size_t end = std::min(to, i + Chunk);
-            std::int64_t left = ax, top = ay, right = ax, bottom = ay;
-            for (std::size_t j = i; j < end; ++j) {
-                const std::int64_t x = std::int64_t(points[j].x) * k;
-                const std::int64_t y = std::int64_t(points[j].y) * k;
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+            // The box of the scene points, then scaled: k > 0 keeps the order.
+            std::int32_t sceneLeft = points[i].x, sceneTop = points[i].y;
+            std::int32_t sceneRight = sceneLeft, sceneBottom = sceneTop;
+            for (std::size_t j = i + 1; j < end; ++j) {
+                sceneLeft = std::min(sceneLeft, points[j].x);
+                sceneRight = std::max(sceneRight, points[j].x);
+                sceneTop = std::min(sceneTop, points[j].y);
+                sceneBottom = std::max(sceneBottom, points[j].y);
             }
+            const std::int64_t left = std::min(ax, std::int64_t(sceneLeft) * k);
+            const std::int64_t right = std::max(ax, std::int64_t(sceneRight) * k);
+            const std::int64_t top = std::min(ay, std::int64_t(sceneTop) * k);
+            const std::int64_t bottom = std::max(ay, std::int64_t(sceneBottom) * k);
             const bool xInside = left >= xmin && right <= xmax;
             if (right < xmin || left > xmax || (xInside && (bottom < ymin || top > ymax))) {
                 // All beyond one edge, as the single steps below find them.
