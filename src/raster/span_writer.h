@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,15 @@ inline void FillPixels(Pixel *p, std::size_t n, Pixel value)
         std::memset(p, int(value & 0xFFu), n * sizeof(Pixel));
         return;
     }
+#if defined(__GLIBC__)
+    // Long runs of other colours through glibc's wmemset (wchar_t has 32 bits
+    // there), which picks the widest stores the processor has, as memset does.
+    static_assert(sizeof(wchar_t) == sizeof(Pixel));
+    if (n >= 64) {
+        std::wmemset(reinterpret_cast<wchar_t *>(p), wchar_t(value), n);
+        return;
+    }
+#endif
     constexpr std::size_t Block = 16;
     if (n >= Block) {
         Pixel block[Block];

@@ -213,6 +213,18 @@ const std::vector<Case> &Cases()
              c.Ellipse(30, 5, 90, 70);
              Polyline(c, {{3, 75}, {40, 76}, {80, 60}, {81, 78}});
          }},
+        {"fills of every length from 1 to 150 pixels", Picture(170, 170),
+         [](Canvas &c) {
+             // Rows one to two pixels longer than the row above, in colours
+             // that are not one byte repeated: runs short and long, either
+             // side of where the fill changes its way of writing.
+             c.SetBrushColor(colors::LightYellow);
+             c.SetPenColor(colors::Blue);
+             const Point tri[] = {{5, 5}, {160, 82}, {5, 160}};
+             c.Polygon(tri);
+             c.SetBrushColor(RGB(0xF7, 0xEF, 0x8D));
+             c.Rectangle(100, 120, 165, 165);
+         }},
         {"rectangle given as a polygon", Picture(60, 50),
          [](Canvas &c) {
              c.SetBrushColor(colors::LightGrey);
