@@ -43,16 +43,15 @@ const OutputModule *LoadOutputModule(QString *problem)
     if (!QFileInfo::exists(path))
         return fail(QStringLiteral("fehlt (das Programm ist unvollständig installiert)"));
     // Kept loaded for the life of the process: the module's code is called
-    // until the end.
-    auto *library = new QLibrary(path);
+    // until the end. The one loader stays reachable from here, so that it is
+    // not taken for a leak.
+    static QLibrary *const library = new QLibrary;
+    library->setFileName(path);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const auto entry =
         reinterpret_cast<ZykOutputModuleEntry>(library->resolve(ZYK_OUTPUT_MODULE_ENTRY));
-    if (!entry) {
-        const QString error = library->errorString();
-        delete library;
-        return fail(QStringLiteral("lässt sich nicht laden: %1").arg(error));
-    }
+    if (!entry)
+        return fail(QStringLiteral("lässt sich nicht laden: %1").arg(library->errorString()));
     loaded = entry();
     return loaded;
 }
